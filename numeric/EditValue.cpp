@@ -1,0 +1,143 @@
+#include "numeric/EditValue.h"
+
+#include <locale.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "numeric/Arithmetic.h"
+#include "numeric/Failure.h"
+
+namespace spulino::numeric {
+namespace {
+
+constexpr char32_t kNotACharacter = 0xFFFFFFFF;
+
+// Decodes one UTF-8 character at text[pos] and advances pos; a malformed
+// byte counts as one character that matches nothing.
+char32_t NextCharacter(std::string_view text, std::size_t& pos) {
+  const auto lead = static_cast<unsigned char>(text[pos++]);
+  if (lead < 0x80) return lead;
+  int length = 0;
+  char32_t value = 0;
+  if ((lead & 0xE0) == 0xC0) {
+    length = 1;
+    value = lead & 0x1Fu;
+  } else if ((lead & 0xF0) == 0xE0) {
+    length = 2;
+    value = lead & 0x0Fu;
+  } else if ((lead & 0xF8) == 0xF0) {
+    length = 3;
+    value = lead & 0x07u;
+  } else {
+    return kNotACharacter;
+  }
+  std::size_t next = pos;
+  for (int i = 0; i < length; ++i, ++next) {
+    if (next >= text.size() || (static_cast<unsigned char>(text[next]) & 0xC0) != 0x80) return kNotACharacter;
+    value = (value << 6) | (static_cast<unsigned char>(text[next]) & 0x3Fu);
+  }
+  pos = next;
+  return value;
+}
+
+// The digits of a number as the scanner found them, before any arithmetic.
+struct Scanned {
+  bool negative = false;
+  std::string digits;          // integer and fraction digits, without the separator
+  long long pointPosition = 0;  // digits before the separator
+  bool exponentNegative = false;
+  long long exponent = 0;       // saturated far beyond the extended range
+};
+
+bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
+
+// Scans the text by the conversion rules; false on a syntax error.
+bool Scan(std::string_view text, char32_t separator, Scanned& out) {
+  std::array<char32_t, kConvertedCharacters> chars{};
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size() && count < chars.size();) chars[count++] = NextCharacter(text, pos);
+
+  std::size_t i = 0;
+  while (i < count && chars[i] == U' ') ++i;
+  if (i < count && (chars[i] == U'+' || chars[i] == U'-')) out.negative = chars[i++] == U'-';
+  bool mantissa = false;
+  for (; i < count && IsDigit(chars[i]); ++i, mantissa = true) out.digits.push_back(static_cast<char>(chars[i]));
+  out.pointPosition = static_cast<long long>(out.digits.size());
+  if (i < count && chars[i] == separator) {
+    mantissa = true;
+    for (++i; i < count && IsDigit(chars[i]); ++i) out.digits.push_back(static_cast<char>(chars[i]));
+  }
+  if (!mantissa) return false;
+  if (i < count && (chars[i] == U'e' || chars[i] == U'E')) {
+    ++i;
+    if (i < count && (chars[i] == U'+' || chars[i] == U'-')) out.exponentNegative = chars[i++] == U'-';
+    for (; i < count && IsDigit(chars[i]); ++i) {
+      if (out.exponent < 1'000'000) out.exponent = out.exponent * 10 + (chars[i] - U'0');
+    }
+  }
+  while (i < count && chars[i] == U' ') ++i;
+  return i == count;
+}
+
+// 10^k for k ≤ 27 is exact in the 64-bit mantissa (5^27 < 2^64).
+constexpr int kExactPowersOfTen = 27;
+constexpr auto kPowersOfTen = [] {
+  std::array<long double, kExactPowersOfTen + 1> powers{};
+  long double power = 1;
+  for (auto& p : powers) {
+    p = power;
+    power *= 10;
+  }
+  return powers;
+}();
+
+// The value of the scanned number, correctly rounded to extended.
+long double Evaluate(const Scanned& s) {
+  std::string_view digits = s.digits;
+  long long exponent = (s.exponentNegative ? -s.exponent : s.exponent) + s.pointPosition;
+  while (!digits.empty() && digits.front() == '0') {
+    digits.remove_prefix(1);
+    --exponent;
+  }
+  while (!digits.empty() && digits.back() == '0') digits.remove_suffix(1);
+  if (digits.empty()) return s.negative ? -0.0L : 0.0L;
+  // The value is 0.digits × 10^exponent. With at most 19 digits the
+  // significand is an exact integer, and one multiplication or division by an
+  // exact power of ten rounds correctly.
+  const long long scale = exponent - static_cast<long long>(digits.size());
+  if (digits.size() <= 19 && scale >= -kExactPowersOfTen && scale <= kExactPowersOfTen) {
+    std::uint64_t significand = 0;
+    for (const char d : digits) significand = significand * 10 + static_cast<std::uint64_t>(d - '0');
+    const auto m = static_cast<long double>(significand);
+    const long double value = scale >= 0 ? m * kPowersOfTen[static_cast<std::size_t>(scale)]
+                                         : m / kPowersOfTen[static_cast<std::size_t>(-scale)];
+    return s.negative ? -value : value;
+  }
+  // Otherwise glibc's correctly rounded strtold, in the "C" locale whatever
+  // the process locale is.
+  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  std::string literal;
+  literal.reserve(digits.size() + 24);
+  literal.append(s.negative ? "-0." : "0.").append(digits).append("e").append(std::to_string(exponent));
+  return strtold_l(literal.c_str(), nullptr, cLocale);
+}
+
+}  // namespace
+
+long double ConvertEditText(std::string_view text, InputLocale locale) {
+  Scanned scanned;
+  if (!Scan(text.empty() ? std::string_view("0") : text, locale.decimalSeparator, scanned)) {
+    throw FailureError(ConversionFailure(text));
+  }
+  const long double value = Evaluate(scanned);
+  if (!std::isfinite(value)) throw FailureError(ConversionFailure(text));
+  return value;
+}
+
+long double ReadEditValue(std::string_view text, InputLocale locale) { return Store(ConvertEditText(text, locale)); }
+
+}  // namespace spulino::numeric

@@ -1,0 +1,28 @@
+#include "numeric/Failure.h"
+
+namespace spulino::numeric {
+
+Failure ConversionFailure(std::string_view text) {
+  std::string message;
+  message.reserve(text.size() + 40);
+  message.append("'").append(text).append("' ist kein gültiger Gleitkommawert");
+  return {FailureKind::Conversion, std::move(message)};
+}
+
+Failure DivisionByZeroFailure() { return {FailureKind::DivisionByZero, "Gleitkommadivision durch Null"}; }
+
+Failure InvalidOperationFailure() { return {FailureKind::InvalidOperation, "Fehler bei Gleitkomma-Operation"}; }
+
+Failure OverflowFailure() { return {FailureKind::Overflow, "Überlauf bei Gleitkomma-Operation"}; }
+
+std::string_view KindName(FailureKind kind) {
+  switch (kind) {
+    case FailureKind::Conversion: return "conversion";
+    case FailureKind::DivisionByZero: return "divisionByZero";
+    case FailureKind::InvalidOperation: return "invalidOperation";
+    case FailureKind::Overflow: return "overflow";
+  }
+  return "unknown";
+}
+
+}  // namespace spulino::numeric
