@@ -5,6 +5,7 @@
 // exponent biased by 129, where exponent 0 means zero. Arithmetic between two
 // stores runs in x87 extended precision (long double).
 
+#include <concepts>
 #include <cstdint>
 #include <optional>
 #include <type_traits>
@@ -45,6 +46,12 @@ class Real48 {
   static constexpr std::uint64_t kSignMask = std::uint64_t{1} << 47;
 
   constexpr Real48() = default;
+
+  // A catalog constant, written as a long double literal (12.70L) and held as
+  // the nearest 6-byte value. Only long double is taken: a double literal
+  // would be rounded twice.
+  template <std::same_as<long double> Decimal>
+  consteval Real48(Decimal decimal) : Real48(Nearest(decimal)) {}  // NOLINT(google-explicit-constructor)
 
   static constexpr Real48 FromBits(std::uint64_t bits) { return Real48(bits & (kSignMask | kFractionMask | kExponentMask)); }
   constexpr std::uint64_t Bits() const { return bits_; }

@@ -1,0 +1,15 @@
+#include "pages/Recalculation.h"
+
+namespace spulino::pages {
+
+std::string_view PropertyName(Property property) {
+  switch (property) {
+    case Property::Caption: return "Caption";
+    case Property::Color: return "Color";
+    case Property::ShowHint: return "ShowHint";
+    case Property::Enabled: return "Enabled";
+  }
+  return "";
+}
+
+}  // namespace spulino::pages
