@@ -1,0 +1,247 @@
+#include "tools/pagecalc/Protocol.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <variant>
+#include <vector>
+
+#include "catalogs/Color.h"
+#include "numeric/DecimalCommaFilter.h"
+#include "numeric/EditValue.h"
+#include "numeric/Failure.h"
+#include "numeric/FormatFixed.h"
+#include "pages/Handlers.h"
+
+namespace spulino::pagecalc {
+namespace {
+
+using Request = nlohmann::json;
+using Answer = nlohmann::ordered_json;  // keys in the order the protocol lists them
+
+// A request that cannot be answered; its message becomes the error line.
+class RequestError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Long names from the input are cut in messages so that an error line stays short.
+std::string Quoted(std::string_view name) {
+  constexpr std::size_t kShown = 64;
+  return '"' + std::string(name.substr(0, kShown)) + (name.size() > kShown ? "...\"" : "\"");
+}
+
+// The member `key` of an object, or nullptr when it is left out.
+const Request* Member(const Request& object, const std::string& key) {
+  const auto it = object.find(key);
+  return it == object.end() ? nullptr : &*it;
+}
+
+const Request& RequiredMember(const Request& object, const std::string& key) {
+  const Request* member = Member(object, key);
+  if (member == nullptr) throw RequestError(Quoted(key) + " is missing");
+  return *member;
+}
+
+const std::string& StringValue(const Request& value, const std::string& what) {
+  if (!value.is_string()) throw RequestError(what + " must be a string");
+  return value.get_ref<const std::string&>();
+}
+
+// An integer JSON number within [low, high]; 2.0 or "2" is not one.
+int IntegerIn(const Request& value, int low, int high, const std::string& what) {
+  const std::string range = " must be an integer from " + std::to_string(low) + " to " + std::to_string(high);
+  if (!value.is_number_integer()) throw RequestError(what + range);
+  const bool inRange = value.is_number_unsigned()
+                           ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(high)
+                           : value.get<std::int64_t>() >= low && value.get<std::int64_t>() <= high;
+  if (!inRange) throw RequestError(what + range);
+  return value.get<int>();
+}
+
+// The only character of a UTF-8 text, or nullopt for none or several. The
+// JSON parser has already rejected malformed UTF-8.
+std::optional<char32_t> OnlyCharacter(std::string_view text) {
+  if (text.empty()) return std::nullopt;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+  if (text.size() != length) return std::nullopt;
+  char32_t character = length == 1 ? lead : lead & (0x7Fu >> length);
+  for (std::size_t i = 1; i < length; ++i) character = (character << 6) | (static_cast<unsigned char>(text[i]) & 0x3Fu);
+  return character;
+}
+
+// Utf8(U'ü') → "\xC3\xBC". Takes only characters that OnlyCharacter gave.
+std::string Utf8(char32_t character) {
+  const auto byte = [](char32_t bits) { return static_cast<char>(bits); };
+  const auto continuation = [&](int shift) { return byte(0x80 | ((character >> shift) & 0x3F)); };
+  if (character < 0x80) return {byte(character)};
+  if (character < 0x800) return {byte(0xC0 | (character >> 6)), continuation(0)};
+  if (character < 0x10000) return {byte(0xE0 | (character >> 12)), continuation(6), continuation(0)};
+  return {byte(0xF0 | (character >> 18)), continuation(12), continuation(6), continuation(0)};
+}
+
+char32_t OneCharacter(const Request& value, const std::string& what) {
+  const std::optional<char32_t> character = OnlyCharacter(StringValue(value, what));
+  if (!character) throw RequestError(what + " must be exactly one character");
+  return *character;
+}
+
+numeric::InputLocale Locale(const Request& request) {
+  const Request* separator = Member(request, "decimalSeparator");
+  if (separator == nullptr) return {};
+  return {OneCharacter(*separator, "\"decimalSeparator\"")};
+}
+
+// "0x1.8p+1" → 3, "-0X1p-2" → -0.25, "inf", "-nan"; exact for every extended
+// value. The literal must be whole: no blanks, no second sign.
+long double HexValue(const Request& value) {
+  constexpr const char* kExpected =
+      "\"x\" must be a C99 hexadecimal floating literal within the extended range, \"inf\" or \"nan\"";
+  std::string_view literal = StringValue(value, "\"x\"");
+  const bool negative = !literal.empty() && literal.front() == '-';
+  if (!literal.empty() && (literal.front() == '-' || literal.front() == '+')) literal.remove_prefix(1);
+  if (literal.starts_with("0x") || literal.starts_with("0X")) {
+    literal.remove_prefix(2);
+    // After the prefix only hex digits may follow, not "inf".
+    if (literal.empty() ||
+        std::string_view("0123456789abcdefABCDEF.").find(literal.front()) == std::string_view::npos) {
+      throw RequestError(kExpected);
+    }
+  }
+  long double x = 0;
+  const char* end = literal.data() + literal.size();
+  const auto [stop, error] = std::from_chars(literal.data(), end, x, std::chars_format::hex);
+  if (literal.empty() || literal.front() == '-' || error != std::errc() || stop != end) throw RequestError(kExpected);
+  return negative ? -x : x;
+}
+
+// 1000 → "0xf.ap+6", -0.25 → "-0x8p-5", 0 → "0x0p+0". x is finite: a
+// stored value.
+std::string HexLiteral(long double x) {
+  std::array<char, 64> digits{};
+  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(x), std::chars_format::hex);
+  return (std::signbit(x) ? "-0x" : "0x") + std::string(digits.data(), result.ptr);
+}
+
+Answer FailureAnswer(const std::optional<numeric::Failure>& failure) {
+  if (!failure) return nullptr;
+  return {{"kind", std::string(numeric::KindName(failure->kind))}, {"message", failure->message}};
+}
+
+Answer AssignmentValue(const pages::Assignment& assignment) {
+  struct ToAnswer {
+    Answer operator()(const std::string& caption) const { return caption; }
+    Answer operator()(catalogs::Color color) const { return std::string(catalogs::ColorName(color)); }
+    Answer operator()(bool flag) const { return flag; }
+  };
+  return std::visit(ToAnswer{}, assignment.value);
+}
+
+// A member that must be an object when given, such as "selection".
+const Request* ObjectMember(const Request& request, const std::string& key) {
+  const Request* member = Member(request, key);
+  if (member != nullptr && !member->is_object()) throw RequestError(Quoted(key) + " must be an object");
+  return member;
+}
+
+Answer Recalculate(const pages::Handler& handler, const Request& request) {
+  std::vector<int> selections(handler.lists.size(), -1);
+  if (const Request* given = ObjectMember(request, "selection")) {
+    for (std::size_t i = 0; i < selections.size(); ++i) {
+      const std::string list(handler.lists[i]);
+      if (const Request* index = Member(*given, list)) {
+        selections[i] = IntegerIn(*index, -1, handler.listSizes[i] - 1, "\"selection\"." + Quoted(list));
+      }
+    }
+  }
+  std::vector<std::string_view> texts(handler.edits.size());
+  if (const Request* given = ObjectMember(request, "text")) {
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      const std::string edit(handler.edits[i]);
+      if (const Request* text = Member(*given, edit)) texts[i] = StringValue(*text, "\"text\"." + Quoted(edit));
+    }
+  }
+  const pages::Recalculation result = handler.recalculate({selections, texts, Locale(request)});
+  Answer assignments = Answer::array();
+  for (const pages::Assignment& assignment : result.assignments) {
+    assignments.push_back(
+        Answer::array({std::string(assignment.control), std::string(pages::PropertyName(assignment.property)),
+                       AssignmentValue(assignment)}));
+  }
+  return {{"assignments", std::move(assignments)}, {"failure", FailureAnswer(result.failure)}};
+}
+
+Answer ReadEditValueAnswer(const Request& request) {
+  const Request* text = Member(request, "text");
+  const std::string_view edit = text == nullptr ? std::string_view() : StringValue(*text, "\"text\"");
+  const numeric::InputLocale locale = Locale(request);
+  try {
+    return {{"value", HexLiteral(numeric::ReadEditValue(edit, locale))}, {"failure", nullptr}};
+  } catch (const numeric::FailureError& error) {
+    return {{"value", nullptr}, {"failure", FailureAnswer(error.failure())}};
+  }
+}
+
+Answer FormatFixedAnswer(const Request& request) {
+  const long double x = HexValue(RequiredMember(request, "x"));
+  const int width = IntegerIn(RequiredMember(request, "width"), 0, 255, "\"width\"");
+  const int decimals = IntegerIn(RequiredMember(request, "decimals"), 0, numeric::kMaxDecimals, "\"decimals\"");
+  return {{"text", numeric::FormatFixed(x, width, decimals)}};
+}
+
+Answer DecimalCommaFilterAnswer(const Request& request) {
+  const char32_t key = OneCharacter(RequiredMember(request, "key"), "\"key\"");
+  return {{"key", Utf8(numeric::DecimalCommaFilter(key, Locale(request)))}};
+}
+
+Answer AnswerRequest(const Request& request) {
+  if (!request.is_object()) throw RequestError("a request must be a JSON object");
+  const std::string& name = StringValue(RequiredMember(request, "handler"), "\"handler\"");
+  if (name == "ReadEditValue") return ReadEditValueAnswer(request);
+  if (name == "FormatFixed") return FormatFixedAnswer(request);
+  if (name == "DecimalCommaFilter") return DecimalCommaFilterAnswer(request);
+  if (const pages::Handler* handler = pages::FindHandler(name)) return Recalculate(*handler, request);
+  throw RequestError("unknown handler " + Quoted(name));
+}
+
+Answer ErrorAnswer(std::string_view what) { return {{"error", std::string(what)}}; }
+
+// nlohmann's message without its "[json.exception.parse_error.101] " tag,
+// cut short: it quotes the last token read, which may be the whole line.
+std::string ParseErrorMessage(std::string_view what) {
+  constexpr std::size_t kShown = 200;
+  if (const std::size_t tagEnd = what.find("] "); tagEnd != std::string_view::npos) what.remove_prefix(tagEnd + 2);
+  return "invalid JSON: " + std::string(what.substr(0, kShown)) + (what.size() > kShown ? "..." : "");
+}
+
+Answer AnswerOf(std::string_view line) {
+  Request request;
+  try {
+    request = Request::parse(line);
+  } catch (const Request::exception& error) {  // also a number overflow ("1e999"), which is no parse_error
+    return ErrorAnswer(ParseErrorMessage(error.what()));
+  }
+  try {
+    return AnswerRequest(request);
+  } catch (const RequestError& error) {
+    return ErrorAnswer(error.what());
+  }
+}
+
+}  // namespace
+
+std::string AnswerLine(std::string_view line) noexcept {
+  try {
+    // Texts cut in messages may end inside a UTF-8 sequence: replace rather than throw.
+    return AnswerOf(line).dump(-1, ' ', false, Answer::error_handler_t::replace);
+  } catch (...) {
+    return R"({"error": "internal error while answering the request"})";
+  }
+}
+
+}  // namespace spulino::pagecalc

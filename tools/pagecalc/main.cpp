@@ -1,0 +1,17 @@
+// pagecalc: JSON Lines on standard input, one answer line per request on
+// standard output, until the input ends.
+
+#include <iostream>
+#include <string>
+
+#include "tools/pagecalc/Protocol.h"
+
+int main() {
+  std::ios::sync_with_stdio(false);
+  std::string line;
+  while (std::getline(std::cin, line)) {
+    // Flushed at once: the caller waits for each answer before it writes on.
+    std::cout << spulino::pagecalc::AnswerLine(line) << '\n' << std::flush;
+  }
+  return 0;
+}
