@@ -1,0 +1,290 @@
+#!/usr/bin/env python3
+"""The pagecalc protocol, checked through the real binary: usage test_protocol.py PAGECALC."""
+
+import json
+import re
+import select
+import subprocess
+import sys
+import unittest
+
+PAGECALC = ""
+
+NOT_MADE = "Dieser Typ wird nicht gefertigt!"
+
+# "T50" is row 7 of the iron-powder cores, material "2" row 2.
+T50, MATERIAL_2 = 7, 2
+
+# The iron-powder page's worked example, in the order the page assigns.
+T50_2_BEFORE_EDIT3 = [
+    ["Label9", "Caption", "12.70"],
+    ["Label12", "Caption", "7.70"],
+    ["Label15", "Caption", "4.83"],
+    ["Label2", "Caption", " 4.90"],
+    ["Label33", "Caption", ""],
+    ["Label33", "Color", "clSilver"],
+    ["Label33", "ShowHint", False],
+    ["Edit1", "Enabled", True],
+    ["Label36", "Caption", "45.2"],
+    ["Label29", "Caption", "0.54"],
+    ["Label21", "Caption", " 66"],
+]
+T50_2 = T50_2_BEFORE_EDIT3 + [
+    ["Label24", "Caption", " 440"],
+    ["Label38", "Caption", "  2.0"],
+    ["Label40", "Caption", "  86"],
+    ["Label27", "Color", "clRed"],
+    ["Label32", "Color", "clRed"],
+    ["Label6", "Caption", "1...30"],
+]
+T50_2_REQUEST = {
+    "handler": "ComboBox1Change",
+    "selection": {"ComboBox2": T50, "ComboBox1": MATERIAL_2},
+    "text": {"Edit1": "10", "Edit3": "7000", "Edit2": "20"},
+}
+
+
+def ok(assignments):
+    return {"assignments": assignments, "failure": None}
+
+
+def encoded(request):
+    return request if isinstance(request, bytes) else json.dumps(request).encode()
+
+
+def run(requests, terminator=b"\n"):
+    """Feeds all requests in one stream and returns the parsed answers; the
+    driver must exit 0 and answer every line with one line of valid UTF-8 JSON."""
+    stream = b"".join(encoded(r) + terminator for r in requests)
+    done = subprocess.run([PAGECALC], input=stream, capture_output=True, timeout=120, check=False)
+    if done.returncode != 0:
+        raise AssertionError(f"exit code {done.returncode}: {done.stderr.decode(errors='replace')}")
+    lines = done.stdout.decode("utf-8").split("\n")
+    if lines[-1] != "":
+        raise AssertionError("the last answer lacks its newline")
+    return [json.loads(line) for line in lines[:-1]]
+
+
+class Recalculations(unittest.TestCase):
+    CASES = [
+        ("worked example", T50_2_REQUEST, ok(T50_2)),
+        ("a list left out is -1, an edit left out is empty",
+         {"handler": "ComboBox1Change", "selection": {"ComboBox2": T50}},
+         ok([["Label9", "Caption", "12.70"], ["Label12", "Caption", "7.70"], ["Label15", "Caption", "4.83"],
+             ["Label2", "Caption", " 0.00"], ["Label33", "Caption", NOT_MADE], ["Label33", "Color", "clFuchsia"],
+             ["Label33", "ShowHint", True], ["Edit1", "Enabled", False], ["Label36", "Caption", "0.0"],
+             ["Label29", "Caption", "0.00"], ["Label21", "Caption", "  0"], ["Label24", "Caption", "   0"],
+             ["Label38", "Caption", "  0.0"], ["Label40", "Caption", "   0"]])),
+        ("keys that are no inputs of the handler are ignored",
+         {**T50_2_REQUEST, "selection": {**T50_2_REQUEST["selection"], "ComboBox5": "x", "Foo": 99},
+          "text": {**T50_2_REQUEST["text"], "Edit4": 1, "Edit99": None}, "extra": [1, {}]},
+         ok(T50_2)),
+        ("a failure ends the assignments",
+         {**T50_2_REQUEST, "text": {"Edit1": "10", "Edit3": "abc", "Edit2": "20"}},
+         {"assignments": T50_2_BEFORE_EDIT3,
+          "failure": {"kind": "conversion", "message": "'abc' ist kein gültiger Gleitkommawert"}}),
+        ("a page without lists",
+         {"handler": "Edit4Change", "selection": {"Edit4": "ignored"}, "text": {"Edit4": "7", "Edit5": "1", "Edit7": "100"}},
+         ok([["Label43", "Caption", "20.41"], ["Label49", "Caption", "  0"], ["Label50", "Caption", "204.08"]])),
+        ("the decimal separator reaches the page",
+         {"handler": "Edit14Change", "decimalSeparator": ",", "text": {"Edit14": "0,4", "Edit15": "10", "Edit16": "20"}},
+         ok([["Label104", "Caption", " 10.0"]])),
+        ("the point is no separator where it is a comma",
+         {"handler": "Edit14Change", "decimalSeparator": ",", "text": {"Edit14": "0.4", "Edit15": "10", "Edit16": "20"}},
+         {"assignments": [], "failure": {"kind": "conversion", "message": "'0.4' ist kein gültiger Gleitkommawert"}}),
+        ("an arithmetic failure",
+         {"handler": "Edit14Change", "text": {"Edit14": "-1", "Edit15": "25", "Edit16": "30"}},
+         {"assignments": [], "failure": {"kind": "invalidOperation", "message": "Fehler bei Gleitkomma-Operation"}}),
+    ]
+
+    def test_answers_in_order(self):
+        answers = run([request for _, request, _ in self.CASES])
+        self.assertEqual(len(answers), len(self.CASES))
+        for (name, _, expected), answer in zip(self.CASES, answers):
+            with self.subTest(name):
+                self.assertEqual(answer, expected)
+
+    def test_every_handler_answers(self):
+        names = ["ComboBox1Change", "ComboBox5Change", "ComboBox3Change", "Edit4Change", "Edit8Change", "Edit14Change"]
+        for name, answer in zip(names, run([{"handler": name} for name in names])):
+            with self.subTest(name):
+                self.assertEqual(set(answer), {"assignments", "failure"})
+                self.assertTrue(answer["assignments"])
+
+
+HEX_LITERAL = re.compile(r"-?0x[0-9a-f]+(\.[0-9a-f]*)?p[+-][0-9]+")
+
+
+class ReadEditValue(unittest.TestCase):
+    VALUES = [
+        ("exponent", ",", "1e3", 1000.0),
+        ("separator", ",", "-2,5", -2.5),
+        ("blanks", ".", " 7 ", 7.0),
+        ("empty reads 0", ".", "", 0.0),
+        ("the stored 40 bits, not a double", ",", "0,1", float.fromhex("0x1.999999999ap-4")),
+    ]
+    FAILURES = [
+        ("point where the separator is a comma", ",", "1.5", "conversion", "'1.5' ist kein gültiger Gleitkommawert"),
+        ("too large to store", ".", "1e40", "overflow", "Überlauf bei Gleitkomma-Operation"),
+    ]
+
+    def test_values(self):
+        requests = [{"handler": "ReadEditValue", "decimalSeparator": s, "text": t} for _, s, t, _ in self.VALUES]
+        for (name, _, _, expected), answer in zip(self.VALUES, run(requests)):
+            with self.subTest(name):
+                self.assertIsNone(answer["failure"])
+                self.assertRegex(answer["value"], HEX_LITERAL)
+                self.assertEqual(float.fromhex(answer["value"]), expected)
+
+    def test_zero_and_left_out_text(self):
+        self.assertEqual(run([{"handler": "ReadEditValue"}]), [{"value": "0x0p+0", "failure": None}])
+
+    def test_failures(self):
+        requests = [{"handler": "ReadEditValue", "decimalSeparator": s, "text": t} for _, s, t, _, _ in self.FAILURES]
+        for (name, _, _, kind, message), answer in zip(self.FAILURES, run(requests)):
+            with self.subTest(name):
+                self.assertEqual(answer, {"value": None, "failure": {"kind": kind, "message": message}})
+
+
+class FormatFixedAndFilter(unittest.TestCase):
+    FORMATS = [
+        ("0x1.8p+1", 5, 2, " 3.00"),
+        ("0X1.4P+1", 1, 0, "3"),
+        ("-0x1p-8", 5, 2, "-0.00"),
+        ("+0x0p+0", 4, 2, "0.00"),
+        # 1 + 2^-56 needs the extended format: a double would give ...000.
+        ("0x1.00000000000001p+0", 0, 17, "1.00000000000000001"),
+        ("inf", 0, 0, "INF"),
+        ("-inf", 5, 0, " -INF"),
+        ("nan", 0, 18, "NAN"),
+    ]
+    FILTERS = [
+        (",", ".", ","),
+        (None, ".", "."),
+        (",", "7", "7"),
+        ("ü", ".", "ü"),
+        (",", "😀", "😀"),
+    ]
+
+    def test_format_fixed(self):
+        requests = [{"handler": "FormatFixed", "x": x, "width": w, "decimals": d} for x, w, d, _ in self.FORMATS]
+        for (x, w, d, text), answer in zip(self.FORMATS, run(requests)):
+            with self.subTest(x=x, width=w, decimals=d):
+                self.assertEqual(answer, {"text": text})
+
+    def test_decimal_comma_filter(self):
+        requests = [{"handler": "DecimalCommaFilter", "key": key} | ({"decimalSeparator": s} if s else {})
+                    for s, key, _ in self.FILTERS]
+        for (separator, key, expected), answer in zip(self.FILTERS, run(requests)):
+            with self.subTest(separator=separator, key=key):
+                self.assertEqual(answer, {"key": expected})
+
+
+def format_request(**members):
+    return {"handler": "FormatFixed", "x": "0x1p+0", "width": 4, "decimals": 2} | members
+
+
+class Errors(unittest.TestCase):
+    """Each bad line gets one error line that names what is wrong."""
+
+    CASES = [
+        (b"", "invalid JSON"),
+        (b"{\"handler\": ", "invalid JSON"),
+        (b"\x00\x00", "invalid JSON"),
+        (b"{\"handler\": \"ReadEditValue\", \"text\": \"\xff\xfe\"}", "UTF-8"),
+        (b"{\"handler\": \"ReadEditValue\", \"text\": \"\\ud800\"}", "surrogate"),
+        (b"{\"handler\": \"FormatFixed\", \"x\": \"0x1p0\", \"width\": 1e999, \"decimals\": 1}", "invalid JSON"),
+        (b"[" * 100000, "invalid JSON"),
+        (b"[" * 100000 + b"]" * 100000, "JSON object"),
+        ([1], "JSON object"),
+        ({}, "\"handler\" is missing"),
+        ({"handler": 5}, "\"handler\""),
+        ({"handler": "Edit1Change"}, "unknown handler \"Edit1Change\""),
+        ({"handler": "Nope" * 1000}, "unknown handler"),
+        ({"handler": "ComboBox1Change", "selection": [7]}, "\"selection\" must be an object"),
+        ({"handler": "ComboBox1Change", "selection": {"ComboBox2": 23}}, "\"ComboBox2\""),
+        ({"handler": "ComboBox1Change", "selection": {"ComboBox1": 9}}, "\"ComboBox1\""),
+        ({"handler": "ComboBox1Change", "selection": {"ComboBox2": -2}}, "\"ComboBox2\""),
+        ({"handler": "ComboBox1Change", "selection": {"ComboBox2": 1.0}}, "\"ComboBox2\""),
+        ({"handler": "ComboBox1Change", "selection": {"ComboBox2": "1"}}, "\"ComboBox2\""),
+        ({"handler": "ComboBox1Change", "selection": {"ComboBox2": None}}, "\"ComboBox2\""),
+        ({"handler": "ComboBox1Change", "selection": {"ComboBox2": 2**64 - 1}}, "\"ComboBox2\""),
+        ({"handler": "ComboBox5Change", "selection": {"ComboBox6": 8}}, "\"ComboBox6\""),
+        ({"handler": "ComboBox3Change", "selection": {"ComboBox3": 19}}, "\"ComboBox3\""),
+        ({"handler": "ComboBox1Change", "text": "10"}, "\"text\" must be an object"),
+        ({"handler": "Edit8Change", "text": {"Edit9": 10}}, "\"Edit9\""),
+        ({"handler": "Edit8Change", "decimalSeparator": ""}, "\"decimalSeparator\""),
+        ({"handler": "Edit8Change", "decimalSeparator": ",,"}, "\"decimalSeparator\""),
+        ({"handler": "Edit8Change", "decimalSeparator": 44}, "\"decimalSeparator\""),
+        ({"handler": "ReadEditValue", "text": 5}, "\"text\""),
+        ({"handler": "ReadEditValue", "decimalSeparator": None}, "\"decimalSeparator\""),
+        ({"handler": "FormatFixed", "width": 4, "decimals": 2}, "\"x\" is missing"),
+        (format_request(x=1.0), "\"x\""),
+        (format_request(x="1.5"), "\"x\""),
+        (format_request(x="0xinf"), "\"x\""),
+        (format_request(x="--0x1p0"), "\"x\""),
+        (format_request(x=" 0x1p0"), "\"x\""),
+        (format_request(x="0x1p99999"), "\"x\""),
+        (format_request(width=256), "\"width\""),
+        (format_request(width=-1), "\"width\""),
+        (format_request(width="4"), "\"width\""),
+        (format_request(decimals=19), "\"decimals\""),
+        (format_request(decimals=-1), "\"decimals\""),
+        (format_request(decimals=2.5), "\"decimals\""),
+        ({"handler": "FormatFixed", "x": "0x1p0", "decimals": 2}, "\"width\" is missing"),
+        ({"handler": "DecimalCommaFilter"}, "\"key\" is missing"),
+        ({"handler": "DecimalCommaFilter", "key": ""}, "\"key\""),
+        ({"handler": "DecimalCommaFilter", "key": ".."}, "\"key\""),
+        ({"handler": "DecimalCommaFilter", "key": 46}, "\"key\""),
+    ]
+
+    def test_error_lines(self):
+        answers = run([request for request, _ in self.CASES])
+        self.assertEqual(len(answers), len(self.CASES))
+        for (request, fragment), answer in zip(self.CASES, answers):
+            with self.subTest(encoded(request)[:80]):
+                self.assertEqual(list(answer), ["error"])
+                self.assertIn(fragment, answer["error"])
+                self.assertLess(len(answer["error"]), 400)
+
+    def test_work_goes_on_after_errors(self):
+        answers = run([b"garbage", T50_2_REQUEST, {"handler": 1}, T50_2_REQUEST])
+        self.assertIn("error", answers[0])
+        self.assertEqual(answers[1], ok(T50_2))
+        self.assertIn("error", answers[2])
+        self.assertEqual(answers[3], ok(T50_2))
+
+
+class Stream(unittest.TestCase):
+    def test_each_answer_is_flushed_before_the_next_request(self):
+        with subprocess.Popen([PAGECALC], stdin=subprocess.PIPE, stdout=subprocess.PIPE) as driver:
+            for text, value in [("1e3", 1000.0), ("2", 2.0)]:
+                driver.stdin.write(json.dumps({"handler": "ReadEditValue", "text": text}).encode() + b"\n")
+                driver.stdin.flush()
+                ready, _, _ = select.select([driver.stdout], [], [], 30)
+                self.assertTrue(ready, "no answer while the input is still open")
+                self.assertEqual(float.fromhex(json.loads(driver.stdout.readline())["value"]), value)
+            driver.stdin.close()
+            self.assertEqual(driver.wait(timeout=30), 0)
+            self.assertEqual(driver.stdout.read(), b"")
+
+    def test_no_input_gives_no_answer(self):
+        self.assertEqual(run([]), [])
+
+    def test_crlf_and_a_last_line_without_newline(self):
+        request = encoded({"handler": "ReadEditValue", "text": "3"})
+        done = subprocess.run([PAGECALC], input=request + b"\r\n" + request, capture_output=True, timeout=60)
+        self.assertEqual(done.returncode, 0)
+        answers = [json.loads(line) for line in done.stdout.decode().splitlines()]
+        self.assertEqual([float.fromhex(a["value"]) for a in answers], [3.0, 3.0])
+
+    def test_line_of_megabytes(self):
+        # Only the first 63 characters take part: "7" and blanks.
+        blanks = {"handler": "ReadEditValue", "text": "7" + " " * 4_000_000}
+        (answer,) = run([blanks])
+        self.assertEqual(float.fromhex(answer["value"]), 7.0)
+
+
+if __name__ == "__main__":
+    PAGECALC = sys.argv.pop(1)
+    unittest.main()
