@@ -7,7 +7,17 @@ namespace spulino::catalogs {
 
 // The named colours the pages use, as the form designer names them.
 enum class Color : std::uint8_t {
-  clYellow, clLime, clGreen, clWhite, clSilver, clFuchsia, clMaroon, clBlue, clRed, clGray, clBlack,
+  clYellow,
+  clLime,
+  clGreen,
+  clWhite,
+  clSilver,
+  clFuchsia,
+  clMaroon,
+  clBlue,
+  clRed,
+  clGray,
+  clBlack,
 };
 
 struct Rgb {

@@ -23,6 +23,7 @@ struct FerriteMaterial {
 
 struct FerriteCatalog {
   // name, outer Ø, inner Ø, height in mm
+  // clang-format off
   static constexpr std::array<FerriteCore, 10> kCoreTypes{{
       {"FT23",     5.8L,  3.05L, 1.52L},
       {"FT37",     9.5L,  4.75L, 3.18L},
@@ -35,8 +36,10 @@ struct FerriteCatalog {
       {"FT140",   35.6L,  22.7L, 12.7L},
       {"FT240",   61.0L,  35.6L, 12.7L},
   }};
+  // clang-format on
 
   // name, frequency ranges in MHz for resonant circuits, broadband transformers and chokes
+  // clang-format off
   static constexpr std::array<FerriteMaterial, 8> kMaterials{{
       {"43", "0,01...1",  "1...50",     "30...600"},
       {"61", "0,2...10",  "10...200",   "200...1000"},
@@ -47,9 +50,11 @@ struct FerriteCatalog {
       {"75", "0,001...1", "0,2...10",   "5...15"},
       {"77", "0,001...2", "0,5...30",   "10...50"},
   }};
+  // clang-format on
 
   // AL in mH per 1000 turns (the same as nH per turn²), shown unscaled; 0 = not made.
   // Columns: materials 43, 61, 63, 67, 68, 72, 75, 77.
+  // clang-format off
   static constexpr std::array<std::array<numeric::Real48, 8>, 10> kAlValue{{
       {{ 188.0L,  24.8L,  7.9L,  7.9L,  4.0L,  396.0L,  995.0L,  396.0L}},  // FT23
       {{ 420.0L,  55.3L, 19.7L, 19.7L,  8.8L,  884.0L, 2220.0L,  884.0L}},  // FT37
@@ -62,6 +67,7 @@ struct FerriteCatalog {
       {{ 952.0L, 140.0L,  0.0L, 45.0L,  0.0L, 2240.0L,    0.0L, 2240.0L}},  // FT140
       {{1239.0L, 171.0L,  0.0L, 53.0L,  0.0L, 3133.0L,    0.0L,    0.0L}},  // FT240
   }};
+  // clang-format on
 
   static constexpr int CoreCount() { return static_cast<int>(kCoreTypes.size()); }
   static constexpr int MaterialCount() { return static_cast<int>(kMaterials.size()); }
@@ -85,5 +91,9 @@ struct FerriteCatalog {
  private:
   static constexpr std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 };
+
+// Every row is filled: a short initializer list would leave empty rows.
+static_assert(FerriteCatalog::kCoreTypes.back().name == "FT240");
+static_assert(FerriteCatalog::kMaterials.back().name == "77");
 
 }  // namespace spulino::catalogs

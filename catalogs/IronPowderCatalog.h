@@ -25,6 +25,7 @@ struct IronPowderMaterial {
 
 struct IronPowderCatalog {
   // name, outer Ø, inner Ø, height in mm
+  // clang-format off
   static constexpr std::array<IronPowderCore, 23> kCores{{
       {"T12",     3.18L,  1.57L,  1.27L},
       {"T16",     4.06L,  1.98L,  1.52L},
@@ -50,8 +51,10 @@ struct IronPowderCatalog {
       {"T400",  102.00L, 57.20L, 16.50L},
       {"T400A", 102.00L, 57.20L, 33.00L},
   }};
+  // clang-format on
 
   // name, frequency range in MHz, upper and lower colour of the code
+  // clang-format off
   static constexpr std::array<IronPowderMaterial, 9> kMaterials{{
       {"0",  "50...300",   Color::clMaroon,  Color::clMaroon},
       {"1",  "0,5...5",    Color::clBlue,    Color::clBlue},
@@ -63,10 +66,12 @@ struct IronPowderCatalog {
       {"15", "0,1...2",    Color::clRed,     Color::clWhite},
       {"26", "0...1",      Color::clYellow,  Color::clWhite},
   }};
+  // clang-format on
 
   // AL held as ten times nH per turn² (tenths of nH per turn², numerically
   // the µH of a 100-turn winding); 0 = this pair is not made.
   // Columns: materials 0, 1, 2, 3, 6, 10, 12, 15, 26.
+  // clang-format off
   static constexpr std::array<std::array<numeric::Real48, 9>, 23> kHeldAl{{
       {{ 3.0L,  43.0L,  20.0L,  60.0L,  17.0L, 12.0L,  7.5L,  50.0L,    0.0L}},  // T12
       {{ 3.0L,  44.0L,  22.0L,  61.0L,  19.0L, 13.0L,  8.0L,  55.0L,    0.0L}},  // T16
@@ -92,6 +97,7 @@ struct IronPowderCatalog {
       {{ 0.0L,   0.0L, 180.0L,   0.0L,   0.0L,  0.0L,  0.0L,   0.0L, 1300.0L}},  // T400
       {{ 0.0L,   0.0L, 360.0L,   0.0L,   0.0L,  0.0L,  0.0L,   0.0L, 2600.0L}},  // T400A
   }};
+  // clang-format on
 
   static constexpr int CoreCount() { return static_cast<int>(kCores.size()); }
   static constexpr int MaterialCount() { return static_cast<int>(kMaterials.size()); }
@@ -105,9 +111,7 @@ struct IronPowderCatalog {
   static constexpr long double Height(int core) { return kCores[Index(core)].height.Value(); }
 
   // HeldAl(7, 2) ("T50", "2") → 49, shown as 4.90 nH per turn²; 0 = not made.
-  static constexpr long double HeldAl(int core, int material) {
-    return kHeldAl[Index(core)][Index(material)].Value();
-  }
+  static constexpr long double HeldAl(int core, int material) { return kHeldAl[Index(core)][Index(material)].Value(); }
 
   static constexpr std::string_view FrequencyRange(int material) { return kMaterials[Index(material)].frequencyRange; }
   static constexpr Color UpperColor(int material) { return kMaterials[Index(material)].upperColor; }
@@ -116,5 +120,9 @@ struct IronPowderCatalog {
  private:
   static constexpr std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 };
+
+// Every row is filled: a short initializer list would leave empty rows.
+static_assert(IronPowderCatalog::kCores.back().name == "T400A");
+static_assert(IronPowderCatalog::kMaterials.back().name == "26");
 
 }  // namespace spulino::catalogs

@@ -13,7 +13,7 @@ namespace spulino::catalogs {
 
 struct SiferritCore {
   std::string_view name;
-  std::string_view code;  // follows "B64290-" in the type designation
+  std::string_view code;                                 // follows "B64290-" in the type designation
   numeric::Real48 outerDiameter, innerDiameter, height;  // mm
 };
 
@@ -26,6 +26,7 @@ struct SiferritMaterial {
 
 struct SiferritCatalog {
   // name, core code, outer Ø, inner Ø, height in mm
+  // clang-format off
   static constexpr std::array<SiferritCore, 19> kCores{{
       {"R2,5",     "P35",    2.50L,   1.50L,  1.00L},
       {"R4",       "K36",    4.50L,   1.90L,  2.10L},
@@ -47,8 +48,10 @@ struct SiferritCatalog {
       {"R140",     "A705", 140.00L, 103.00L, 25.00L},
       {"R200",     "A711", 202.00L, 153.00L, 25.00L},
   }};
+  // clang-format on
 
   // name, material code, application, frequency range
+  // clang-format off
   static constexpr std::array<SiferritMaterial, 8> kMaterials{{
       {"N27", "27",  "Leistungsübertrager", "0...150 kHz"},
       {"N30", "830", "Breitbandübertrager", "keine f-Angabe"},
@@ -59,9 +62,11 @@ struct SiferritCatalog {
       {"N49", "49",  "Leistungsübertrager", "300...1000 kHz"},
       {"N67", "67",  "Leistungsübertrager", "0...300 kHz"},
   }};
+  // clang-format on
 
   // AL in nH per turn², whole numbers shown unscaled; 0 = not made.
   // Columns: materials N27, N30, T35, T38, K1, M33, N49, N67.
+  // clang-format off
   static constexpr std::array<std::array<numeric::Real48, 8>, 19> kAl{{
       {{   0.0L,  440.0L,    0.0L, 1020.0L,  0.0L,   0.0L,   0.0L,    0.0L}},  // R2,5
       {{   0.0L,  700.0L,    0.0L, 1630.0L, 13.0L, 123.0L,   0.0L,    0.0L}},  // R4
@@ -83,6 +88,7 @@ struct SiferritCatalog {
       {{   0.0L, 6200.0L,    0.0L,    0.0L,  0.0L,   0.0L,   0.0L,    0.0L}},  // R140
       {{   0.0L, 5500.0L,    0.0L,    0.0L,  0.0L,   0.0L,   0.0L,    0.0L}},  // R200
   }};
+  // clang-format on
 
   static constexpr int CoreCount() { return static_cast<int>(kCores.size()); }
   static constexpr int MaterialCount() { return static_cast<int>(kMaterials.size()); }
@@ -105,5 +111,9 @@ struct SiferritCatalog {
  private:
   static constexpr std::size_t Index(int i) { return static_cast<std::size_t>(i); }
 };
+
+// Every row is filled: a short initializer list would leave empty rows.
+static_assert(SiferritCatalog::kCores.back().name == "R200");
+static_assert(SiferritCatalog::kMaterials.back().name == "N67");
 
 }  // namespace spulino::catalogs

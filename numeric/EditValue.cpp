@@ -47,10 +47,10 @@ char32_t NextCharacter(std::string_view text, std::size_t& pos) {
 // The digits of a number as the scanner found them, before any arithmetic.
 struct Scanned {
   bool negative = false;
-  std::string digits;          // integer and fraction digits, without the separator
+  std::string digits;           // integer and fraction digits, without the separator
   long long pointPosition = 0;  // digits before the separator
   bool exponentNegative = false;
-  long long exponent = 0;       // saturated far beyond the extended range
+  long long exponent = 0;  // saturated far beyond the extended range
 };
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }

@@ -25,7 +25,8 @@ DecimalDigits ToDecimal(long double magnitude) {
   // buffer holds "d.ddddddddddddddddde±x…"
   DecimalDigits out;
   out.digits[0] = buffer[0];
-  for (int i = 1; i < kSignificantDigits; ++i) out.digits[static_cast<std::size_t>(i)] = buffer[static_cast<std::size_t>(i) + 1];
+  for (int i = 1; i < kSignificantDigits; ++i)
+    out.digits[static_cast<std::size_t>(i)] = buffer[static_cast<std::size_t>(i) + 1];
   const char* e = buffer.data() + kSignificantDigits + 1;  // at 'e'
   std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, out.exponent);
   return out;

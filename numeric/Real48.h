@@ -27,8 +27,14 @@ constexpr long double ScaleByPowerOfTwo(long double x, int exponent) {
 constexpr long double SplitPowerOfTwo(long double x, int& exponent) {
   if (!std::is_constant_evaluated()) return __builtin_frexpl(x, &exponent);
   exponent = 0;
-  while (x >= 1) { x /= 2; ++exponent; }
-  while (x < 0.5L) { x *= 2; --exponent; }
+  while (x >= 1) {
+    x /= 2;
+    ++exponent;
+  }
+  while (x < 0.5L) {
+    x *= 2;
+    --exponent;
+  }
   return x;
 }
 
@@ -53,7 +59,9 @@ class Real48 {
   template <std::same_as<long double> Decimal>
   consteval Real48(Decimal decimal) : Real48(Nearest(decimal)) {}  // NOLINT(google-explicit-constructor)
 
-  static constexpr Real48 FromBits(std::uint64_t bits) { return Real48(bits & (kSignMask | kFractionMask | kExponentMask)); }
+  static constexpr Real48 FromBits(std::uint64_t bits) {
+    return Real48(bits & (kSignMask | kFractionMask | kExponentMask));
+  }
   constexpr std::uint64_t Bits() const { return bits_; }
 
   constexpr int BiasedExponent() const { return static_cast<int>(bits_ & kExponentMask); }

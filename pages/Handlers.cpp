@@ -45,14 +45,27 @@ const std::array<Handler, 6> kHandlers{{
      [](const HandlerInputs& in) {
        return ComboBox3Change({in.selections[0], in.selections[1], in.texts[0], in.texts[1], in.texts[2]}, in.locale);
      }},
-    {"Edit4Change", {}, {}, kUnknownCoreEdits,
+    {"Edit4Change",
+     {},
+     {},
+     kUnknownCoreEdits,
      [](const HandlerInputs& in) {
        return Edit4Change({in.texts[0], in.texts[1], in.texts[2], in.texts[3]}, in.locale);
      }},
-    {"Edit8Change", {}, {}, kAirCoilInductanceEdits,
-     [](const HandlerInputs& in) { return Edit8Change({in.texts[0], in.texts[1], in.texts[2]}, in.locale); }},
-    {"Edit14Change", {}, {}, kAirCoilTurnsEdits,
-     [](const HandlerInputs& in) { return Edit14Change({in.texts[0], in.texts[1], in.texts[2]}, in.locale); }},
+    {"Edit8Change",
+     {},
+     {},
+     kAirCoilInductanceEdits,
+     [](const HandlerInputs& in) {
+       return Edit8Change({in.texts[0], in.texts[1], in.texts[2]}, in.locale);
+     }},
+    {"Edit14Change",
+     {},
+     {},
+     kAirCoilTurnsEdits,
+     [](const HandlerInputs& in) {
+       return Edit14Change({in.texts[0], in.texts[1], in.texts[2]}, in.locale);
+     }},
 }};
 
 }  // namespace

@@ -10,8 +10,8 @@
 namespace spulino::pages {
 
 struct IronPowderInputs {
-  int coreIndex = -1;          // ComboBox2, −1 = nothing selected
-  int materialIndex = -1;      // ComboBox1
+  int coreIndex = -1;           // ComboBox2, −1 = nothing selected
+  int materialIndex = -1;       // ComboBox1
   std::string_view inductance;  // Edit1, µH
   std::string_view frequency;   // Edit3, kHz
   std::string_view turns;       // Edit2

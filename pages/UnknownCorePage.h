@@ -11,7 +11,7 @@
 namespace spulino::pages {
 
 struct UnknownCoreInputs {
-  std::string_view woundTurns;         // Edit4
+  std::string_view woundTurns;          // Edit4
   std::string_view measuredInductance;  // Edit5, µH
   std::string_view wantedInductance;    // Edit6, µH
   std::string_view givenTurns;          // Edit7

@@ -225,11 +225,32 @@ TEST(ReadEditValue, RejectsEverythingElseQuotingTheWholeText) {
     InputLocale locale;
   };
   const Row rows[] = {
-      {"-", kComma},      {"+", kComma},      {" ", kComma},     {"   ", kComma},  {"1.5", kComma},
-      {"1,5", kPoint},    {"abc", kComma},    {"inf", kPoint},   {"nan", kPoint},  {"0x10", kPoint},
-      {"\t1", kPoint},    {"1\t", kPoint},    {"1 000", kPoint}, {"1,000.5", kPoint}, {"e5", kPoint},
-      {"1e5000", kPoint}, {"--1", kPoint},    {"1e+-3", kPoint}, {"١٢", kPoint},     {"１", kPoint},
-      {"1😀", kPoint},    {"\xff" "1", kPoint}, {"1,,", kComma},  {"- 1", kPoint},
+      {"-", kComma},
+      {"+", kComma},
+      {" ", kComma},
+      {"   ", kComma},
+      {"1.5", kComma},
+      {"1,5", kPoint},
+      {"abc", kComma},
+      {"inf", kPoint},
+      {"nan", kPoint},
+      {"0x10", kPoint},
+      {"\t1", kPoint},
+      {"1\t", kPoint},
+      {"1 000", kPoint},
+      {"1,000.5", kPoint},
+      {"e5", kPoint},
+      {"1e5000", kPoint},
+      {"--1", kPoint},
+      {"1e+-3", kPoint},
+      {"١٢", kPoint},
+      {"１", kPoint},
+      {"1😀", kPoint},
+      {"\xff"
+       "1",
+       kPoint},
+      {"1,,", kComma},
+      {"- 1", kPoint},
       // 63 characters of blanks and the digit beyond them
       {"                                                               1", kPoint},
   };
@@ -261,8 +282,8 @@ TEST(ReadEditValue, RoundsCorrectlyToExtendedLikeMpfr) {
     std::string digits;
     for (int n = digitCount(random); n > 0; --n) digits.push_back(static_cast<char>('0' + digit(random)));
     const auto point = static_cast<std::size_t>(random() % (digits.size() + 1));
-    const std::string decimal = digits.substr(0, point) + "." + digits.substr(point) + "e" +
-                                std::to_string(exponent(random));
+    const std::string decimal =
+        digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(exponent(random));
     std::string typed = decimal;
     typed[point] = ',';
     ASSERT_EQ(ConvertEditText(typed, kComma), MpfrFromDecimal(decimal)) << typed;
@@ -302,7 +323,7 @@ TEST(FormatFixed, WritesFixedPointTexts) {
       {0.005L, 1, 2, "0.01"},
       {0.0006L, 1, 2, "0.00"},
       {-2.5L, 1, 0, "-3"},
-      {9.995L, 1, 2, "10.00"},       // 9.99499…965 is 9.99500000000000000 in 18 digits
+      {9.995L, 1, 2, "10.00"},                   // 9.99499…965 is 9.99500000000000000 in 18 digits
       {0.044999999999999999999L, 1, 2, "0.05"},  // rounded twice: first to 18 digits
       {99.96L, 5, 1, "100.0"},
       {0.1L, 1, 18, "0.100000000000000000"},
