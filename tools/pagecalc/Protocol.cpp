@@ -98,25 +98,22 @@ numeric::InputLocale Locale(const Request& request) {
 }
 
 // "0x1.8p+1" → 3, "-0X1p-2" → -0.25, "inf", "-nan"; exact for every extended
-// value. The literal must be whole: no blanks, no second sign.
+// value. Finite values need the prefix, so that a decimal "1.5" is no hex 1.3125.
 long double HexValue(const Request& value) {
-  constexpr const char* kExpected =
-      "\"x\" must be a C99 hexadecimal floating literal within the extended range, \"inf\" or \"nan\"";
   std::string_view literal = StringValue(value, "\"x\"");
-  const bool negative = !literal.empty() && literal.front() == '-';
-  if (!literal.empty() && (literal.front() == '-' || literal.front() == '+')) literal.remove_prefix(1);
-  if (literal.starts_with("0x") || literal.starts_with("0X")) {
-    literal.remove_prefix(2);
-    // After the prefix only hex digits may follow, not "inf".
-    if (literal.empty() ||
-        std::string_view("0123456789abcdefABCDEF.").find(literal.front()) == std::string_view::npos) {
-      throw RequestError(kExpected);
-    }
-  }
+  const bool negative = literal.starts_with('-');
+  if (negative || literal.starts_with('+')) literal.remove_prefix(1);
+  const bool prefixed = literal.starts_with("0x") || literal.starts_with("0X");
+  if (prefixed) literal.remove_prefix(2);
+  const std::string_view allowedFirst = prefixed ? "0123456789abcdefABCDEF." : "iInN";
   long double x = 0;
   const char* end = literal.data() + literal.size();
   const auto [stop, error] = std::from_chars(literal.data(), end, x, std::chars_format::hex);
-  if (literal.empty() || literal.front() == '-' || error != std::errc() || stop != end) throw RequestError(kExpected);
+  if (literal.empty() || allowedFirst.find(literal.front()) == std::string_view::npos || error != std::errc() ||
+      stop != end) {
+    throw RequestError(
+        "\"x\" must be a C99 hexadecimal floating literal within the extended range, \"inf\" or \"nan\"");
+  }
   return negative ? -x : x;
 }
 
