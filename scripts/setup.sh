@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, testing and running Spulino
+# need, and the de_DE.UTF-8 locale. Does nothing when all is in place, so it
+# is safe to run before every build. Needs root, or sudo.
+set -euo pipefail
+
+PACKAGES=(
+  # compiler and build
+  g++ cmake ninja-build pkg-config
+  # the core's tests and the pagecalc driver
+  libgtest-dev googletest libgmock-dev libbenchmark-dev nlohmann-json3-dev libmpfr-dev libgmp-dev python3 locales
+  # the window: Qt 6, SVG icons, fonts standing in for the original ones
+  qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core
+  # window tests under a virtual X server, screenshots, desktop files, the .deb
+  xvfb xauth desktop-file-utils appstream librsvg2-bin dpkg-dev
+  # fuzzing, sanitizers, instruction counts, the format check
+  clang libclang-rt-14-dev valgrind clang-format
+)
+# A test runs the core under a process locale whose decimal point is ",".
+COMMA_LOCALE=de_DE.UTF-8
+
+as_root() {
+  if [[ $EUID -eq 0 ]]; then
+    "$@"
+  elif command -v sudo >/dev/null; then
+    sudo "$@"
+  else
+    echo "setup.sh: needs root (or sudo) to run: $*" >&2
+    exit 1
+  fi
+}
+
+missing=()
+for package in "${PACKAGES[@]}"; do
+  if [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) != installed ]]; then
+    missing+=("$package")
+  fi
+done
+
+if ((${#missing[@]})); then
+  echo "setup.sh: installing ${missing[*]}"
+  as_root apt-get update
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+if ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
+  echo "setup.sh: generating the locale $COMMA_LOCALE"
+  if grep -q "^# *$COMMA_LOCALE UTF-8" /etc/locale.gen; then
+    as_root sed -i "s/^# *\($COMMA_LOCALE UTF-8\)/\1/" /etc/locale.gen
+  elif ! grep -q "^$COMMA_LOCALE UTF-8" /etc/locale.gen; then
+    echo "$COMMA_LOCALE UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
+  fi
+  as_root locale-gen
+fi

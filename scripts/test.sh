@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything with warnings as errors and runs
+# every check: what CI runs.
+#
+#   scripts/test.sh                 all stages, in order
+#   scripts/test.sh build ctest     only the stages named
+#
+# SPULINO_BUILD_DIR chooses the build folder of the dev preset (default
+# build/dev). A new stage is a function stage_<name> and its name in STAGES.
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+
+BUILD_DIR=${SPULINO_BUILD_DIR:-build/dev}
+JOBS=$(nproc)
+
+stage_setup() { scripts/setup.sh; }
+
+stage_build() {
+  cmake --preset dev -B "$BUILD_DIR"
+  cmake --build "$BUILD_DIR" -j "$JOBS"
+}
+
+stage_ctest() { ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure; }
+
+# The C++ files of the checkout, as the repository's .clang-format wants them.
+stage_format() {
+  local files
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    files=$(git ls-files -- '*.cpp' '*.h')
+  else
+    files=$(find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
+  fi
+  echo "$files" | xargs -d '\n' clang-format --dry-run --Werror
+}
+
+STAGES=(setup build ctest format)
+
+for stage in "${@:-${STAGES[@]}}"; do
+  echo "=== $stage"
+  "stage_$stage"
+done
+echo "=== all passed"
