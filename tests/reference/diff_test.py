@@ -1,0 +1,688 @@
+#!/usr/bin/env python3
+"""Differential test: the pagecalc driver against the second model in this folder.
+
+    python3 diff_test.py --self-test          check the model against the worked examples
+    python3 diff_test.py PATH/TO/pagecalc     compare many random and hostile requests
+
+Environment: REFERENCE_DIFF_COUNT (requests, default 20000), REFERENCE_DIFF_SEED
+(default 1). Prints the first mismatches in detail and "N passed, M failed";
+exits non-zero on any mismatch.
+"""
+
+import json
+import os
+import random
+import subprocess
+import sys
+from fractions import Fraction
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+import refcatalogs as cat  # noqa: E402
+import refmodel as rm  # noqa: E402
+import refpages  # noqa: E402
+from refmodel import ExponentForm, Failure  # noqa: E402
+
+# ---------------------------------------------------------------------------
+# Answers of the model, in the driver's JSON form
+
+
+def model_answer(request):
+    handler = request.get("handler")
+    if handler in refpages.HANDLERS:
+        assignments, failure = refpages.recalculate(request)
+        return {"assignments": assignments, "failure": failure.as_json() if failure else None}
+    if handler == "ReadEditValue":
+        try:
+            value = rm.read_edit_value(request.get("text", ""), request.get("decimalSeparator", "."))
+        except Failure as failure:
+            return {"value": None, "failure": failure.as_json()}
+        return {"value": value, "failure": None}
+    if handler == "FormatFixed":
+        return {"text": rm.format_fixed(rm.parse_hex(request["x"]), request["width"], request["decimals"])}
+    if handler == "DecimalCommaFilter":
+        key = request["key"]
+        return {"key": request.get("decimalSeparator", ".") if key == "." else key}
+    raise ValueError("no model for %r" % handler)
+
+
+def contains_exponent_form(answer):
+    if isinstance(answer.get("text"), ExponentForm):
+        return True
+    return any(isinstance(a[2], ExponentForm) for a in answer.get("assignments", []))
+
+
+def same(expected, actual):
+    """Exact agreement; ExponentForm captions match any text, values compare as exact numbers."""
+    if isinstance(expected, ExponentForm):
+        return isinstance(actual, str)
+    if isinstance(expected, Fraction):
+        if not isinstance(actual, str):
+            return False
+        try:
+            value = rm.parse_hex(actual)
+        except ValueError:
+            return False
+        # a stored zero is plain zero: no "-0x0p+0"
+        return value == expected and not (value == 0 and actual.strip().startswith("-"))
+    if isinstance(expected, bool) or isinstance(actual, bool):
+        return type(expected) is type(actual) and expected == actual
+    if isinstance(expected, dict):
+        return (
+            isinstance(actual, dict)
+            and expected.keys() == actual.keys()
+            and all(same(expected[k], actual[k]) for k in expected)
+        )
+    if isinstance(expected, list):
+        return isinstance(actual, list) and len(expected) == len(actual) and all(map(same, expected, actual))
+    return type(expected) is type(actual) and expected == actual
+
+
+def printable(answer):
+    def convert(v):
+        if isinstance(v, ExponentForm):
+            return "<exponent form>"
+        if isinstance(v, Fraction):
+            return rm.to_hex(v)
+        if isinstance(v, dict):
+            return {k: convert(x) for k, x in v.items()}
+        if isinstance(v, list):
+            return [convert(x) for x in v]
+        return v
+
+    return json.dumps(convert(answer), ensure_ascii=False)
+
+
+# ---------------------------------------------------------------------------
+# Self-test: the model against the worked examples
+
+SELF_CHECKS = []
+
+
+def check(name, actual, expected):
+    SELF_CHECKS.append((name, actual == expected, actual, expected))
+
+
+def captions(request):
+    assignments, failure = refpages.recalculate(request)
+    return {c: v for c, p, v in assignments if p == "Caption"}, assignments, failure
+
+
+def self_test():
+    X = Fraction
+    sep_comma = ","
+    # reading
+    for text, sep, value in [
+        ("", ".", 0),
+        (" 7 ", ".", 7),
+        ("7,", ",", 7),
+        (",", ",", 0),
+        ("1e3", ".", 1000),
+        ("1e", ".", 1),
+        ("12,5", ",", X(25, 2)),
+        ("-.5", ".", X(-1, 2)),
+        ("+3E-1", ".", rm.store(rm.ext(X(3, 10)))),
+    ]:
+        check("read %r" % text, rm.read_edit_value(text, sep), X(value))
+    for text, sep in [("-", "."), ("+", "."), ("   ", "."), ("1.5", ","), ("inf", "."), ("0x1p3", "."), ("\t5", ".")]:
+        try:
+            rm.read_edit_value(text, sep)
+            check("read %r fails" % text, "no failure", "conversion")
+        except Failure as f:
+            check("read %r fails" % text, (f.kind, f.message), ("conversion", "'%s' ist kein gültiger Gleitkommawert" % text))
+    long_text = "2" + " " * 62 + "xxxxxxx"  # 70 characters, the first 63 are a number
+    check("70 characters judged by 63", rm.read_edit_value(long_text, "."), X(2))
+    long_text = "0." + "0" * 60 + "1e99"  # the cut drops the exponent: 1e-61 stores as 0
+    check("cut drops the exponent", rm.read_edit_value(long_text, "."), X(0))
+    bad_long = "x" + "0" * 69
+    try:
+        rm.read_edit_value(bad_long, ".")
+    except Failure as f:
+        check("message quotes the whole text", f.message, "'%s' ist kein gültiger Gleitkommawert" % bad_long)
+    try:
+        rm.read_edit_value("1e40", ".")
+        check("1e40 overflows", "stored", "overflow")
+    except Failure as f:
+        check("1e40 overflows", f.kind, "overflow")
+    # storing
+    check("half rounds up", rm.store(X(2**40 + 1)), X(2**40 + 2))
+    check("half rounds up, negative", rm.store(X(-(2**40 + 1))), X(-(2**40 + 2)))
+    check("below half", rm.store(X(2**41 + 1)), X(2**41))
+    check("tiny is zero", rm.store(X(1, 2**129)), X(0))
+    check("smallest", rm.store(X(1, 2**128)), X(1, 2**128))
+    check("largest", rm.store(X(2**127 - 2**87)), X(2**127 - 2**87))
+    try:
+        rm.store(X(2**127 - 2**86))
+        check("rounds to 2^127", "stored", "overflow")
+    except Failure as f:
+        check("rounds to 2^127", f.kind, "overflow")
+    # arithmetic
+    check("ext tie to even", rm.ext(X(2**64 + 1)), X(2**64))
+    check("ext tie to even, odd", rm.ext(X(2**64 + 3)), X(2**64 + 4))
+    check("sqrt 2", rm.sqrt(X(2)), X(0xB504F333F9DE6484, 2**63))
+    check("sqrt 4", rm.sqrt(X(4)), X(2))
+    check("pi", float(rm.PI), 3.141592653589793)
+    check("constants", (float(rm.C_0218), float(rm.C_2_2), rm.TWO_PI / rm.PI), (0.0218, 2.2, 2))
+    # formatting
+    for x, w, d, text in [
+        ("3.14159", 4, 2, "3.14"),
+        ("0.5", 5, 1, "  0.5"),
+        ("12.5", 3, 0, " 13"),
+        ("1234.5", 4, 2, "1234.50"),
+        ("0.06", 4, 1, " 0.1"),
+        ("-0.004", 5, 2, "-0.00"),
+        ("2.5", 1, 0, "3"),
+        ("0", 4, 2, "0.00"),
+        ("1.005", 4, 2, "1.01"),  # 1.00499999999999999996 has 18 digits 1.00500000000000000
+    ]:
+        check("FormatFixed(%s, %d, %d)" % (x, w, d), rm.format_fixed(rm.nearest_extended(x), w, d), text)
+    check("18 digits tie to even", rm.format_fixed(X(1234567890123456785), 1, 0), "1234567890123456780")
+    # catalogs
+    check("iron counts", (len(cat.IRON_CORES), len(cat.IRON_MATERIALS), len(cat.IRON_AL_SHOWN)), (23, 9, 23))
+    made = sum(cat.iron_al_held(c, m) != 0 for c in range(23) for m in range(9))
+    check("iron made pairs", made, 144)
+    check("T50/2 held", cat.iron_al_held(7, 2), X(49))
+    check("T12/12 held", cat.iron_al_held(0, 6), X(15, 2))
+    check("ferrite not made", sum(cat.ferrite_al(c, m) == 0 for c in range(10) for m in range(8)), 16)
+    check("siferrit made", sum(cat.siferrit_al(c, m) != 0 for c in range(19) for m in range(8)), 53)
+    check("siferrit designation", cat.siferrit_designation(1, 4), "B64290-K36-X1")
+    # iron-powder page
+    request = {
+        "handler": "ComboBox1Change",
+        "selection": {"ComboBox2": 7, "ComboBox1": 2},
+        "text": {"Edit1": "10", "Edit3": "7000", "Edit2": "20"},
+    }
+    caps, assignments, failure = captions(request)
+    check(
+        "T50-2 captions",
+        [caps[k] for k in ("Label9", "Label12", "Label15", "Label2", "Label33", "Label36", "Label29", "Label21",
+                           "Label24", "Label38", "Label40", "Label6")],
+        ["12.70", "7.70", "4.83", " 4.90", "", "45.2", "0.54", " 66", " 440", "  2.0", "  86", "1...30"],
+    )
+    check("T50-2 swatch", [a for a in assignments if a[1] == "Color"],
+          [["Label33", "Color", "clSilver"], ["Label27", "Color", "clRed"], ["Label32", "Color", "clRed"]])
+    caps, assignments, failure = captions({"handler": "ComboBox1Change", "selection": {"ComboBox2": 0}})
+    check("iron core only: no material outputs", assignments[-1][0], "Label40")
+    check("iron core only captions", [caps[k] for k in ("Label2", "Label33", "Label36", "Label29", "Label21", "Label24",
+                                                        "Label38", "Label40")],
+          [" 0.00", "Dieser Typ wird nicht gefertigt!", "0.0", "0.00", "  0", "   0", "  0.0", "   0"])
+    caps, assignments, failure = captions({"handler": "ComboBox1Change", "selection": {"ComboBox2": 7, "ComboBox1": 2},
+                                           "text": {"Edit1": "-1"}})
+    check("iron negative L", ([a[0] for a in assignments], failure.kind),
+          (["Label9", "Label12", "Label15", "Label2"], "invalidOperation"))
+    caps, assignments, failure = captions({"handler": "ComboBox1Change", "selection": {"ComboBox2": 0, "ComboBox1": 8},
+                                           "text": {"Edit1": "100", "Edit3": "50"}})
+    check("T12-26 not made", (caps["Label24"], assignments[-3:]),
+          ("   0", [["Label27", "Color", "clYellow"], ["Label32", "Color", "clWhite"], ["Label6", "Caption", "0...1"]]))
+    # ferrite page
+    caps, assignments, failure = captions({"handler": "ComboBox5Change", "selection": {"ComboBox5": 1, "ComboBox6": 0},
+                                           "text": {"Edit17": "100", "Edit18": "1000", "Edit19": "10"}})
+    check("FT37-43", [caps[k] for k in ("Label111", "Label112", "Label113", "Label118", "Label119", "Label120",
+                                        "Label121", "Label122", "Label123", "Label136", "Label135", "Label141",
+                                        "Label147", "Label148")],
+          ["0,01...1", "1...50", "30...600", "9.50", "4.75", "3.18", "420.00", "", "15.4", "0.97", " 17", " 628",
+           " 42.0", " 264"])
+    caps, assignments, failure = captions({"handler": "ComboBox5Change", "text": {"Edit18": "1"}})
+    check("ferrite nothing selected", [caps[k] for k in ("Label111", "Label118", "Label121", "Label123", "Label136",
+                                                         "Label135", "Label141", "Label147", "Label148")],
+          ["", "0.00", " 0.00", "0.0", "0.00", "  0", "   0", "  0.0", "   0"])
+    caps, _, _ = captions({"handler": "ComboBox5Change", "selection": {"ComboBox5": 9, "ComboBox6": 0}})
+    check("FT240-43", [caps[k] for k in ("Label118", "Label119", "Label120", "Label121")],
+          ["61.00", "35.60", "12.70", "1239.00"])
+    caps, _, _ = captions({"handler": "ComboBox5Change", "selection": {"ComboBox5": 7, "ComboBox6": 1}})
+    check("FT114-A-61", caps["Label121"], "146.00")
+    # SIFERRIT page
+    for sel, texts, expected in [
+        ((3, 1), ("100", "1000", "10"),
+         ["11.00", "5.05", "4.95", "1760", "B64290-K38-X830", "Breitbandübertrager", "keine f-Angabe", "7.5", "2.10",
+          " 12", " 628", "176.0", "1106"]),
+        ((3, 4), ("10", "7000", "20"),
+         ["11.00", "5.05", "4.95", "  33", "B64290-K38-X1", "Resonanzkreise", "1,5...12 MHz", "17.4", "0.91", " 28",
+          " 440", " 13.2", " 581"]),
+        ((18, 1), ("1000", "100", "3"),
+         ["202.00", "153.00", "25.00", "5500", "B64290-A711-X830", "Breitbandübertrager", "keine f-Angabe", "13.5",
+          "35.65", "133", " 628", " 49.5", "  31"]),
+        ((-1, -1), ("1", "", ""),
+         ["0.00", "0.00", "0.00", "   0", "nicht verfügbar!", "", "", "0.0", "0.00", "  0", "   0", "  0.0", "   0"]),
+    ]:
+        caps, assignments, failure = captions({"handler": "ComboBox3Change",
+                                               "selection": {"ComboBox3": sel[0], "ComboBox4": sel[1]},
+                                               "text": dict(zip(("Edit11", "Edit12", "Edit13"), texts))})
+        check("SIFERRIT %s" % (sel,), [a[2] for a in assignments if a[1] == "Caption"], expected)
+    _, assignments, failure = captions({"handler": "ComboBox3Change", "text": {"Edit11": "abc"}})
+    check("SIFERRIT abc", (len(assignments), any(a[1] == "Enabled" for a in assignments), failure.message),
+          (7, False, "'abc' ist kein gültiger Gleitkommawert"))
+    # unknown-core page
+    for texts, expected in [
+        (("10", "4", "10", "20"), ["40.00", " 16", "16.00"]),
+        (("20", "5", "10", "10"), ["12.50", " 28", " 1.25"]),
+        (("7", "1", "", "100"), ["20.41", "  0", "204.08"]),
+        (("", "", "", ""), ["xxx", "xxx", " 0.00"]),
+        (("10", "", "", ""), [" 0.00", "xxx", " 0.00"]),
+        (("-10", "4", "", ""), ["40.00", "  0", " 0.00"]),
+    ]:
+        caps, assignments, failure = captions({"handler": "Edit4Change",
+                                               "text": dict(zip(("Edit4", "Edit5", "Edit6", "Edit7"), texts))})
+        check("unknown core %s" % (texts,), [a[2] for a in assignments], expected)
+    _, assignments, failure = captions({"handler": "Edit4Change", "text": {"Edit4": "10", "Edit5": "4", "Edit6": "-1"}})
+    check("unknown core -1", (assignments, failure.kind), ([["Label43", "Caption", "40.00"]], "invalidOperation"))
+    # air-coil page
+    for handler, edits, texts, sep, expected in [
+        ("Edit8Change", ("Edit8", "Edit9", "Edit10"), ("10", "10", "20"), ".", "  0.4"),
+        ("Edit8Change", ("Edit8", "Edit9", "Edit10"), ("20", "25", "30"), ".", "  6.0"),
+        ("Edit8Change", ("Edit8", "Edit9", "Edit10"), ("50", "10", "100"), ".", "  2.4"),
+        ("Edit8Change", ("Edit8", "Edit9", "Edit10"), ("", "25", "30"), ".", "  0.0"),
+        ("Edit8Change", ("Edit8", "Edit9", "Edit10"), ("10", "10", "-10"), ".", " -1.8"),
+        ("Edit8Change", ("Edit8", "Edit9", "Edit10"), ("10", "", "20"), ".", "xxx"),
+        ("Edit14Change", ("Edit14", "Edit15", "Edit16"), ("6", "25", "30"), ".", " 20.0"),
+        ("Edit14Change", ("Edit14", "Edit15", "Edit16"), ("0,4", "10", "20"), ",", " 10.0"),
+        ("Edit14Change", ("Edit14", "Edit15", "Edit16"), ("", "25", "30"), ".", "  0.0"),
+        ("Edit14Change", ("Edit14", "Edit15", "Edit16"), ("6", "25", "0"), ".", "xxx"),
+    ]:
+        _, assignments, failure = captions({"handler": handler, "decimalSeparator": sep,
+                                            "text": dict(zip(edits, texts))})
+        check("%s %s" % (handler, texts), assignments[0][2] if assignments else failure, expected)
+    for handler, texts, kind in [
+        ("Edit14Change", {"Edit14": "-1", "Edit15": "25", "Edit16": "30"}, "invalidOperation"),
+        ("Edit8Change", {"Edit8": "10", "Edit9": "-110", "Edit10": "50"}, "divisionByZero"),
+        ("Edit8Change", {"Edit8": "0", "Edit9": "-110", "Edit10": "50"}, "invalidOperation"),
+    ]:
+        _, assignments, failure = captions({"handler": handler, "text": texts})
+        check("%s %s fails" % (handler, texts), (assignments, failure and failure.kind), ([], kind))
+    bad = [c for c in SELF_CHECKS if not c[1]]
+    for name, _, actual, expected in bad:
+        print("SELF-TEST FAILED %s: got %r, expected %r" % (name, actual, expected))
+    print("%d passed, %d failed" % (len(SELF_CHECKS) - len(bad), len(bad)))
+    return 1 if bad else 0
+
+
+# ---------------------------------------------------------------------------
+# Request generation
+
+HOSTILE = [
+    "abc", "inf", "-inf", "INF", "nan", "NaN", "infinity", "0x1p3", "0X10", "1e5e5", "1,2,3", "1.2.3", "--5",
+    "+-5", "-+5", "- 5", "5-", "1e--5", "1e+-5", "\t5", "5\t", "\n5", "5\n", "\u00a05", "5\u00a0", "1 000",
+    "1_000", "\u0661\u0662\u0663", "\uff11\uff12", "\u00b2", "\u00bd", "\U0001F600", "5\U0001F600", "e5", "E", "e",
+    ".e", ",e", "1e5 x", "x", "0b101", "1d5", "1f", "5.", "5,", ".", ",", "+.", "-,", "+", "-", " ", "   ", " - ",
+    "\u0000", "5\u00005", "1e5\u0000", "\u00e4", "\u00b5", "\u03a9", "10\u00b5H", "1e\u0663", "1E5,5", "1e5.5",
+    "++1", "1e", "1E+", "1e-", " ,e- ", "0,0,", "\u20ac5", "5 5", "\u2212" "5", "\ufeff5", "5\r",
+]
+
+EXTREMES = [
+    "1e38", "1.7e38", "1.70141183460469231e38", "1.7014118346e38", "-1.7014118e38", "1.7014118346046923e38",
+    "1.70141183460469229e38", "2.9387358770557187699e-39", "2.93873587705e-39", "2.9e-39", "1e-39", "1e-40",
+    "1e40", "1e4932", "1.18973149535723176502e4932", "1.18973149535723176505e4932", "1.18973149535723176508e4932",
+    "1.2e4932", "1e4933", "-1e4933", "1e5000", "1e-4940", "1e-4951", "1e-5000", "-1e-5000",
+    "1e99999999999999999999999", "1e-99999999999999999999", "0e99999999999999999999", "-0", "+0", "-0.0e-5",
+    "0000000000000000000000000000001", "0.000000000000000000000000000000000000001", "1e0000000000000000000000000000002",
+]
+
+
+def exact_digits(q):
+    """Exact decimal digits of a dyadic q > 0 as (digits, power)."""
+    n, d = q.numerator, q.denominator
+    k = d.bit_length() - 1
+    return n * 5**k, -k
+
+
+def rounded_digits(q, significant):
+    """q > 0 rounded to `significant` decimal digits as (digits, power)."""
+    e = rm.decimal_exponent(q)
+    power = e - significant + 1
+    scaled = q / Fraction(10) ** power
+    digits = round(scaled)
+    return digits, power
+
+
+def spell(rng, negative, digits, power, sep):
+    """A text of digits * 10**power in a random but valid style."""
+    text = str(digits)
+    if rng.random() < 0.3:
+        zeros = rng.randint(1, 4)
+        text, power = text + "0" * zeros, power - zeros
+    style = rng.random()
+    if style < 0.45 and -12 <= power <= 12:
+        if power > 0:  # plain fixed-point
+            text, power = text + "0" * power, 0
+        fraction = -power
+        exponent = 0
+    else:
+        fraction = rng.randint(0, len(text) + 2)
+        exponent = power + fraction
+    whole = text[: len(text) - fraction] if fraction < len(text) else ""
+    part = text[len(text) - fraction:] if fraction <= len(text) else "0" * (fraction - len(text)) + text
+    if fraction == 0 and not whole:
+        whole = text
+    if not whole and rng.random() < 0.6:
+        whole = "0"
+    if rng.random() < 0.1:
+        whole = "0" * rng.randint(1, 3) + whole
+    out = whole
+    if part or rng.random() < 0.15:
+        out += sep + part
+    if exponent != 0 or rng.random() < 0.1:
+        e_text = str(abs(exponent))
+        if rng.random() < 0.15:
+            e_text = "0" * rng.randint(1, 3) + e_text
+        sign = "-" if exponent < 0 else rng.choice(["", "", "+"])
+        out += rng.choice("eE") + sign + e_text
+    sign = "-" if negative else rng.choice(["", "", "", "+"])
+    out = sign + out
+    if rng.random() < 0.15:
+        out = " " * rng.randint(1, 3) + out
+    if rng.random() < 0.15:
+        out += " " * rng.randint(1, 3)
+    return out
+
+
+def log_uniform(rng, low, high):
+    return Fraction(10) ** rng.randint(low, high - 1) * Fraction(rng.randint(1000000, 9999999), 1000000)
+
+
+def boundary_value(rng):
+    """A value near a rounding or range boundary of the 6-byte real or of extended."""
+    kind = rng.randrange(6)
+    if kind == 0:  # exactly halfway between two 6-byte values
+        m, e = rng.randrange(2**39, 2**40), rng.randint(-40, 30)
+        return (2 * m + 1) * Fraction(2) ** (e - 1), True
+    if kind == 1:  # exactly halfway between two extended values
+        m, e = rng.randrange(2**63, 2**64), rng.randint(-30, 5)
+        return (2 * m + 1) * Fraction(2) ** (e - 1), True
+    if kind == 2:  # just below a 6-byte half, close enough to round onto it in extended
+        m, e = rng.randrange(2**39, 2**40), rng.randint(24, 34)
+        offset = rng.choice([Fraction(2) ** (e - 26), Fraction(2) ** (e - 25), Fraction(2) ** (e - 24), 1])
+        return (2 * m + 1) * Fraction(2) ** (e - 1) - offset * rng.choice([1, -1]), True
+    if kind == 3:  # near the largest 6-byte magnitude
+        threshold = (Fraction(2**40) - Fraction(1, 2)) * 2**87
+    elif kind == 4:  # near the smallest
+        threshold = Fraction(1, 2**128) * (1 - Fraction(1, 2**41))
+    else:
+        threshold = Fraction(2**127 - 2**87)
+    return threshold * (1 + rng.choice([1, -1]) * Fraction(1, 2 ** rng.randint(20, 70))), False
+
+
+def number_text(rng, sep, typical):
+    r = rng.random()
+    if r < 0.35:
+        value = typical()
+        digits, power = rounded_digits(value, rng.randint(1, 8))
+        return spell(rng, rng.random() < 0.08, digits, power, sep)
+    if r < 0.5:
+        return ""
+    if r < 0.7:
+        value = log_uniform(rng, -45, 42)
+        digits, power = rounded_digits(value, rng.randint(1, 30))
+        return spell(rng, rng.random() < 0.3, digits, power, sep)
+    if r < 0.78:
+        value, exact = boundary_value(rng)
+        digits, power = exact_digits(value) if exact else rounded_digits(value, rng.randint(15, 50))
+        return spell(rng, rng.random() < 0.3, digits, power, sep)
+    if r < 0.85:
+        text = rng.choice(EXTREMES)
+        return text.replace(".", sep)
+    if r < 0.9:
+        return rng.choice(HOSTILE)
+    if r < 0.95:  # long texts around the 63-character cut
+        digits = rng.randrange(10 ** rng.randint(30, 70))
+        power = rm.decimal_exponent(typical()) - len(str(digits)) + 1 if digits else 0
+        text = spell(rng, False, digits, power, sep)
+        return text + rng.choice(["", "x" * rng.randint(1, 10), "e5", " " * rng.randint(1, 20), "\U0001F600"])
+    base = str(rng.randint(0, 999))
+    return base + sep + "0" * rng.randint(55, 70) + rng.choice(["", "1", "x", "e9"])
+
+
+TYPICAL = {
+    "inductance": lambda rng: log_uniform(rng, -3, 5),
+    "frequency": lambda rng: log_uniform(rng, 0, 7),
+    "turns": lambda rng: log_uniform(rng, 0, 4),
+    "mm": lambda rng: log_uniform(rng, -1, 3),
+}
+
+EDIT_MEANING = {
+    "Edit1": "inductance", "Edit3": "frequency", "Edit2": "turns",
+    "Edit17": "inductance", "Edit18": "frequency", "Edit19": "turns",
+    "Edit11": "inductance", "Edit12": "frequency", "Edit13": "turns",
+    "Edit4": "turns", "Edit5": "inductance", "Edit6": "inductance", "Edit7": "turns",
+    "Edit8": "turns", "Edit9": "mm", "Edit10": "mm",
+    "Edit14": "inductance", "Edit15": "mm", "Edit16": "mm",
+}
+
+
+def page_request(rng, handler):
+    lists, edits = refpages.INPUTS[handler]
+    sep = rng.choice([",", "."])
+    request = {"handler": handler}
+    if sep == "," or rng.random() < 0.5:
+        request["decimalSeparator"] = sep
+    selection = {}
+    for combo, count in lists.items():
+        index = -1 if rng.random() < 0.1 else rng.randrange(count)
+        if index != -1 or rng.random() < 0.5:
+            selection[combo] = index
+    if lists:
+        request["selection"] = selection
+    texts = {}
+    if handler in ("Edit8Change", "Edit14Change") and rng.random() < 0.1:
+        # a diameter of -2.2 times the length: the denominator of the inductance formula can become 0
+        length = rng.randint(1, 3000) * rng.choice([1, 10])
+        texts[edits[1]] = "-" + spell(rng, False, 22 * length, -1 + rng.choice([0, 0, -1]), sep).lstrip(" +")
+        texts[edits[2]] = str(length)
+        edits = [edits[0]]
+    for edit in edits:
+        typical = TYPICAL[EDIT_MEANING[edit]]
+        text = number_text(rng, sep, lambda: typical(rng))
+        if text != "" or rng.random() < 0.5:
+            texts[edit] = text
+    request["text"] = texts
+    return request
+
+
+def hex_request(rng):
+    kind = rng.random()
+    if kind < 0.4:
+        e = rng.randint(-150, 130)
+        x = Fraction(rng.randrange(2**63, 2**64)) * Fraction(2) ** (e - 63)
+    elif kind < 0.55:  # an exact tie at 18 significant digits
+        j = rng.randint(1, 12)
+        low, high = -(-(10**18) // 5**j), 10**19 // 5**j
+        c = rng.randrange(low, high) | 1
+        x = Fraction(c, 2**j)
+    elif kind < 0.75:  # an exact tie at the last kept decimal
+        j = rng.randint(1, 8)
+        x = Fraction(rng.randrange(1, 10**rng.randint(1, 8)) * 2 + 1, 2**j)
+        decimals = rng.randint(0, j - 1)
+        return {"handler": "FormatFixed", "x": rm.to_hex(x if rng.random() < 0.7 else -x),
+                "width": rng.randint(0, 12), "decimals": decimals}
+    elif kind < 0.9:  # the extended value nearest a decimal tie: 18-digit rounding decides
+        decimals = rng.randint(0, 6)
+        tie = (Fraction(rng.randrange(0, 10**rng.randint(1, 9))) + Fraction(1, 2)) / 10**decimals
+        x = rm.ext(tie * (1 + rng.choice([0, 1, -1]) * Fraction(1, 2 ** rng.randint(50, 70))))
+        return {"handler": "FormatFixed", "x": rm.to_hex(x if rng.random() < 0.7 else -x),
+                "width": rng.randint(0, 12), "decimals": decimals}
+    else:  # small values around the rounding to zero with a minus sign
+        x = Fraction(rng.randrange(2**63, 2**64)) * Fraction(2) ** rng.randint(-140, -64)
+    if rng.random() < 0.3:
+        x = -x
+    return {"handler": "FormatFixed", "x": rm.to_hex(x), "width": rng.randint(0, 12), "decimals": rng.randint(0, 18)}
+
+
+def read_request(rng):
+    sep = rng.choice([",", "."])
+    request = {"handler": "ReadEditValue", "text": number_text(rng, sep, lambda: log_uniform(rng, -5, 8))}
+    if sep == "," or rng.random() < 0.5:
+        request["decimalSeparator"] = sep
+    return request
+
+
+def filter_request(rng):
+    sep = rng.choice([",", "."])
+    return {"handler": "DecimalCommaFilter", "decimalSeparator": sep,
+            "key": rng.choice([".", ",", "5", "-", "a", "\b", "e", " ", "\u00e4"])}
+
+
+def sweep_requests():
+    """Every selection of every catalog page, -1 included, with the worked inputs."""
+    out = []
+    for handler, texts in [
+        ("ComboBox1Change", {"Edit1": "10", "Edit3": "7000", "Edit2": "20"}),
+        ("ComboBox5Change", {"Edit17": "100", "Edit18": "1000", "Edit19": "10"}),
+        ("ComboBox3Change", {"Edit11": "100", "Edit12": "1000", "Edit13": "10"}),
+    ]:
+        (first, n), (second, m) = refpages.INPUTS[handler][0].items()
+        for i in range(-1, n):
+            for j in range(-1, m):
+                out.append({"handler": handler, "selection": {first: i, second: j}, "text": texts})
+    return out
+
+
+def worked_requests():
+    """The worked examples again, this time through the driver."""
+    out = []
+    for texts in [("10", "4", "10", "20"), ("20", "5", "10", "10"), ("7", "1", "", "100"), ("", "", "", ""),
+                  ("10", "", "", ""), ("-10", "4", "", ""), ("10", "4", "-1", ""), ("abc", "", "", "")]:
+        out.append({"handler": "Edit4Change", "text": dict(zip(("Edit4", "Edit5", "Edit6", "Edit7"), texts))})
+    for handler, edits in [("Edit8Change", ("Edit8", "Edit9", "Edit10")),
+                           ("Edit14Change", ("Edit14", "Edit15", "Edit16"))]:
+        for texts in [("10", "10", "20"), ("20", "25", "30"), ("50", "10", "100"), ("", "25", "30"),
+                      ("10", "10", "-10"), ("6", "25", "30"), ("-1", "25", "30"), ("10", "-110", "50"),
+                      ("0", "-110", "50"), ("10", "", "20"), ("10", "0", "20"), ("1", "1e-40", "1")]:
+            out.append({"handler": handler, "text": dict(zip(edits, texts))})
+    out.append({"handler": "Edit14Change", "decimalSeparator": ",",
+                "text": {"Edit14": "0,4", "Edit15": "10", "Edit16": "20"}})
+    for text in ["", " 7 ", "7,", ",", "1e3", "1e", "-", "+", "   ", "1.5", "2" + " " * 62 + "xxxxxxx",
+                 "x" + "0" * 69, "1e40", "0," + "0" * 60 + "1e99"]:
+        out.append({"handler": "ReadEditValue", "decimalSeparator": ",", "text": text})
+    for x, w, d in [("3.14159", 4, 2), ("0.5", 5, 1), ("12.5", 3, 0), ("1234.5", 4, 2), ("0.06", 4, 1),
+                    ("-0.004", 5, 2), ("2.5", 1, 0), ("0", 4, 2), ("1.005", 4, 2)]:
+        out.append({"handler": "FormatFixed", "x": rm.to_hex(rm.nearest_extended(x)), "width": w, "decimals": d})
+    for sep, key in [(",", "."), (".", "."), (",", "5"), (",", "-"), (",", "a")]:
+        out.append({"handler": "DecimalCommaFilter", "decimalSeparator": sep, "key": key})
+    return out
+
+
+# Lines the driver cannot understand: each must get exactly one {"error": ...} line
+PROTOCOL_ERRORS = [
+    "this is not json",
+    "{\"handler\": \"NoSuchHandler\"}",
+    "[1, 2]",
+    "{\"handler\": \"ComboBox1Change\", \"text\": {\"Edit1\": 5}}",
+    "{\"handler\": \"FormatFixed\", \"x\": \"abc\", \"width\": 1, \"decimals\": 1}",
+    "{\"handler\": \"ReadEditValue\", \"text\": \"\\ud800\"}",
+    "{\"handler\": \"ComboBox1Change\", \"selection\": {\"ComboBox2\": 23}}",
+    "{\"handler\": \"ComboBox3Change\", \"selection\": {\"ComboBox4\": -2}}",
+    "{\"handler\": \"ReadEditValue\", \"decimalSeparator\": \",,\", \"text\": \"1\"}",
+]
+
+
+def generate(count, seed):
+    rng = random.Random(seed)
+    requests = worked_requests() + sweep_requests()
+    handlers = list(refpages.HANDLERS)
+    while len(requests) < count:
+        r = rng.random()
+        if r < 0.5:
+            requests.append(page_request(rng, rng.choice(handlers)))
+        elif r < 0.8:
+            requests.append(read_request(rng))
+        elif r < 0.98:
+            requests.append(hex_request(rng))
+        else:
+            requests.append(filter_request(rng))
+    return requests
+
+
+# ---------------------------------------------------------------------------
+# Running the driver and comparing
+
+
+def run_driver(driver, lines):
+    data = "".join(line + "\n" for line in lines).encode("utf-8")
+    result = subprocess.run([driver], input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
+    answers = result.stdout.decode("utf-8", errors="replace").splitlines()
+    return result.returncode, answers, result.stderr.decode("utf-8", errors="replace")
+
+
+def mismatch_class(request, expected, actual):
+    handler = request.get("handler")
+    if not isinstance(actual, dict):
+        return handler, "unreadable answer"
+    if "assignments" in expected:
+        e, a = expected["assignments"], actual.get("assignments")
+        if not isinstance(a, list):
+            return handler, "no assignments"
+        for i in range(max(len(e), len(a))):
+            if i >= len(e) or i >= len(a) or not same(e[i], a[i]):
+                where = e[i][:2] if i < len(e) else a[i][:2] if isinstance(a[i], list) else "?"
+                return handler, "assignment %s" % (where,)
+        ef, af = expected["failure"], actual.get("failure")
+        return handler, "failure %s vs %s" % (ef and ef["kind"], af.get("kind") if isinstance(af, dict) else af)
+    key = next(iter(expected))
+    e_fail = expected.get("failure")
+    a_fail = actual.get("failure") if isinstance(actual.get("failure"), dict) else None
+    return handler, "%s (%s vs %s)" % (key, e_fail and e_fail["kind"], a_fail and a_fail.get("kind"))
+
+
+def diff(driver, count, seed, shown=12):
+    requests = generate(count, seed)
+    lines = [json.dumps(r, ensure_ascii=(i % 3 == 0)) for i, r in enumerate(requests)]
+    # the protocol errors go into the middle, so answers after them are checked for order
+    middle = len(lines) // 2
+    lines[middle:middle] = PROTOCOL_ERRORS
+    code, answers, stderr = run_driver(driver, lines)
+    passed = failed = exponent_skipped = 0
+    classes = {}
+    details = []
+    if code != 0 or len(answers) != len(lines):
+        failed += 1
+        details.append("driver exit code %d, %d answers to %d lines; stderr: %s"
+                       % (code, len(answers), len(lines), stderr[-2000:]))
+    for index, line in enumerate(lines):
+        if index >= len(answers):
+            break
+        try:
+            actual = json.loads(answers[index])
+        except ValueError:
+            actual = answers[index]
+        if middle <= index < middle + len(PROTOCOL_ERRORS):
+            if isinstance(actual, dict) and list(actual) == ["error"] and isinstance(actual["error"], str):
+                passed += 1
+            else:
+                failed += 1
+                classes.setdefault(("protocol", "no error answer"), []).append(index)
+                details.append("line %d: %s\n  wanted {\"error\": ...}, got %s" % (index, line, answers[index]))
+            continue
+        request = requests[index if index < middle else index - len(PROTOCOL_ERRORS)]
+        expected = model_answer(request)
+        if contains_exponent_form(expected):
+            exponent_skipped += 1
+        if same(expected, actual):
+            passed += 1
+            continue
+        failed += 1
+        key = mismatch_class(request, expected, actual)
+        classes.setdefault(key, []).append(index)
+        if len(classes[key]) <= 2 and len(details) < shown:
+            details.append("line %d: %s\n  expected %s\n  actual   %s"
+                           % (index, line, printable(expected), answers[index]))
+    for d in details:
+        print("MISMATCH " + d)
+    if classes:
+        print("Mismatch classes (count, first line):")
+        for key, indices in sorted(classes.items(), key=lambda kv: -len(kv[1])):
+            print("  %6d  line %-6d %s: %s" % (len(indices), indices[0], key[0], key[1]))
+    print("%d requests reached captions of 1e36 or more (exponent form, compared as any text)" % exponent_skipped)
+    print("%d passed, %d failed" % (passed, failed))
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    if sys.argv[1:] == ["--self-test"]:
+        sys.exit(self_test())
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    status = self_test()
+    if status:
+        sys.exit(status)
+    count = int(os.environ.get("REFERENCE_DIFF_COUNT", "20000"))
+    seed = int(os.environ.get("REFERENCE_DIFF_SEED", "1"))
+    sys.exit(diff(sys.argv[1], count, seed))
