@@ -29,11 +29,15 @@ class RequestError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Long names from the input are cut in messages so that an error line stays short.
-std::string Quoted(std::string_view name) {
-  constexpr std::size_t kShown = 64;
-  return '"' + std::string(name.substr(0, kShown)) + (name.size() > kShown ? "...\"" : "\"");
+// Input quoted in a message is cut so that an error line stays short, at a
+// character boundary: Shortened("abcdef", 3) → "abc...".
+std::string Shortened(std::string_view text, std::size_t limit) {
+  if (text.size() <= limit) return std::string(text);
+  while (limit > 0 && (static_cast<unsigned char>(text[limit]) & 0xC0) == 0x80) --limit;
+  return std::string(text.substr(0, limit)) + "...";
 }
+
+std::string Quoted(std::string_view name) { return '"' + Shortened(name, 64) + '"'; }
 
 // The member `key` of an object, or nullptr when it is left out.
 const Request* Member(const Request& object, const std::string& key) {
@@ -211,9 +215,8 @@ Answer ErrorAnswer(std::string_view what) { return {{"error", std::string(what)}
 // nlohmann's message without its "[json.exception.parse_error.101] " tag,
 // cut short: it quotes the last token read, which may be the whole line.
 std::string ParseErrorMessage(std::string_view what) {
-  constexpr std::size_t kShown = 200;
   if (const std::size_t tagEnd = what.find("] "); tagEnd != std::string_view::npos) what.remove_prefix(tagEnd + 2);
-  return "invalid JSON: " + std::string(what.substr(0, kShown)) + (what.size() > kShown ? "..." : "");
+  return "invalid JSON: " + Shortened(what, 200);
 }
 
 Answer AnswerOf(std::string_view line) {
@@ -234,7 +237,7 @@ Answer AnswerOf(std::string_view line) {
 
 std::string AnswerLine(std::string_view line) noexcept {
   try {
-    // Texts cut in messages may end inside a UTF-8 sequence: replace rather than throw.
+    // A parse error quotes the input's bytes, which need not be UTF-8: replace rather than throw.
     return AnswerOf(line).dump(-1, ' ', false, Answer::error_handler_t::replace);
   } catch (...) {
     return R"({"error": "internal error while answering the request"})";
