@@ -240,7 +240,7 @@ std::string AnswerLine(std::string_view line) noexcept {
     // A parse error quotes the input's bytes, which need not be UTF-8: replace rather than throw.
     return AnswerOf(line).dump(-1, ' ', false, Answer::error_handler_t::replace);
   } catch (...) {
-    return R"({"error": "internal error while answering the request"})";
+    return R"({"error":"internal error while answering the request"})";
   }
 }
 
