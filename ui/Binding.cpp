@@ -1,0 +1,86 @@
+#include "ui/Binding.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QtGlobal>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace spulino::ui {
+namespace {
+
+template <typename Widget>
+Widget* Input(const Controls& controls, std::string_view name) {
+  auto* widget = qobject_cast<Widget*>(controls.Widget(name));
+  if (widget == nullptr) qFatal("control %.*s is missing from its page", static_cast<int>(name.size()), name.data());
+  return widget;
+}
+
+}  // namespace
+
+pages::Recalculation Recalculate(const Controls& controls, const pages::Handler& handler, numeric::InputLocale locale) {
+  std::vector<int> selections;
+  selections.reserve(handler.lists.size());
+  for (const std::string_view list : handler.lists)
+    selections.push_back(Input<QComboBox>(controls, list)->currentIndex());
+
+  std::vector<QByteArray> utf8;
+  utf8.reserve(handler.edits.size());
+  for (const std::string_view edit : handler.edits) utf8.push_back(Input<QLineEdit>(controls, edit)->text().toUtf8());
+  std::vector<std::string_view> texts;
+  texts.reserve(utf8.size());
+  for (const QByteArray& text : utf8) texts.emplace_back(text.constData(), static_cast<std::size_t>(text.size()));
+
+  return handler.recalculate({selections, texts, locale});
+}
+
+void Apply(const Controls& controls, const pages::Assignment& assignment) {
+  const Controls::Entry* entry = controls.Find(assignment.control);
+  if (entry == nullptr) return;
+  QWidget* widget = entry->widget;
+  switch (assignment.property) {
+    case pages::Property::Caption:
+      if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr) {
+        if (const auto* text = std::get_if<std::string>(&assignment.value)) label->setText(ToQString(*text));
+      }
+      break;
+    case pages::Property::Color:
+      if (const auto* color = std::get_if<catalogs::Color>(&assignment.value)) PaintBackground(widget, *color);
+      break;
+    case pages::Property::ShowHint:
+      if (const auto* shown = std::get_if<bool>(&assignment.value)) ShowHint(widget, entry->row->hint, *shown);
+      break;
+    case pages::Property::Enabled:
+      if (const auto* enabled = std::get_if<bool>(&assignment.value)) widget->setEnabled(*enabled);
+      break;
+  }
+}
+
+void ReportFailure(QWidget* parent, const numeric::Failure& failure) {
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), ToQString(failure.message) + u'.',
+                  QMessageBox::Ok, parent != nullptr ? parent->window() : nullptr);
+  box.exec();
+}
+
+void ConnectHandler(QWidget* page, const Controls& controls, const pages::Handler& handler,
+                    numeric::InputLocale locale) {
+  const auto recalculate = [page, &controls, &handler, locale] {
+    const pages::Recalculation result = Recalculate(controls, handler, locale);
+    for (const pages::Assignment& assignment : result.assignments) Apply(controls, assignment);
+    if (result.failure) ReportFailure(page, *result.failure);
+  };
+  for (std::size_t index = 0; index < handler.lists.size(); ++index) {
+    auto* list = Input<QComboBox>(controls, handler.lists[index]);
+    if (list->count() != handler.listSizes[index])
+      qFatal("list %s holds the wrong items", qPrintable(list->objectName()));
+    QObject::connect(list, &QComboBox::currentIndexChanged, page, recalculate);
+  }
+  for (const std::string_view edit : handler.edits) {
+    QObject::connect(Input<QLineEdit>(controls, edit), &QLineEdit::textChanged, page, recalculate);
+  }
+}
+
+}  // namespace spulino::ui

@@ -1,0 +1,38 @@
+#pragma once
+
+// The thin layer between a page's widgets and its recalculation in the core:
+// gather the inputs, run the handler, apply its assignments in order, report
+// its failure.
+
+#include <QObject>
+
+#include "numeric/Failure.h"
+#include "numeric/InputLocale.h"
+#include "pages/Handlers.h"
+#include "ui/ControlBuilder.h"
+
+class QWidget;
+
+namespace spulino::ui {
+
+// Titles the message boxes; also the application's name.
+inline constexpr char kApplicationTitle[] = "Spulino";
+
+// Runs handler on the selections and texts the controls hold now, e.g.
+// Edit8Change with Edit8 "10", Edit9 "10", Edit10 "20" → Label57 "  0.4".
+pages::Recalculation Recalculate(const Controls& controls, const pages::Handler& handler, numeric::InputLocale locale);
+
+// Caption → label text, Color → background, ShowHint → tooltip on or off,
+// Enabled → enabled state. None of them raises a change signal.
+void Apply(const Controls& controls, const pages::Assignment& assignment);
+
+// The stop-icon box titled "Spulino" with the message and a final ".", e.g.
+// "Fehler bei Gleitkomma-Operation.", and an OK button; returns when closed.
+void ReportFailure(QWidget* parent, const numeric::Failure& failure);
+
+// Every change of one of handler's lists or edits recalculates, applies and
+// reports on page. The lists must hold the handler's item counts.
+void ConnectHandler(QWidget* page, const Controls& controls, const pages::Handler& handler,
+                    numeric::InputLocale locale);
+
+}  // namespace spulino::ui

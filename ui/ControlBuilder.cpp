@@ -1,0 +1,178 @@
+#include "ui/ControlBuilder.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "ui/Pictures.h"
+
+namespace spulino::ui {
+namespace {
+
+QColor ToQColor(catalogs::Color color) {
+  const catalogs::Rgb rgb = catalogs::ColorRgb(color);
+  return {rgb.red, rgb.green, rgb.blue};
+}
+
+Qt::Alignment ToQt(Align align) {
+  // Labels draw their text from the top, as the designed heights assume.
+  switch (align) {
+    case Align::Left: return Qt::AlignLeft | Qt::AlignTop;
+    case Align::Center: return Qt::AlignHCenter | Qt::AlignTop;
+    case Align::Right: return Qt::AlignRight | Qt::AlignTop;
+  }
+  return Qt::AlignLeft | Qt::AlignTop;
+}
+
+void PaintText(QWidget* widget, catalogs::Color color) {
+  QPalette palette = widget->palette();
+  const QColor text = ToQColor(color);
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(role, text);
+  }
+  widget->setPalette(palette);
+}
+
+void Dress(QWidget* widget, const ControlRow& row) {
+  const Look& look = row.look;
+  switch (look.background.source) {
+    case Fill::Source::Parent: break;
+    case Fill::Source::ButtonFace: PaintFace(widget, kButtonFaceColor); break;
+    case Fill::Source::Named: PaintBackground(widget, look.background.color); break;
+  }
+  if (look.text) PaintText(widget, *look.text);
+  if (look.font) widget->setFont(MakeFont(*look.font));
+  if (!row.speech.empty()) widget->setAccessibleName(ToQString(row.speech));
+  ShowHint(widget, row.hint, row.hint.shown);
+}
+
+QWidget* MakeList(const ControlRow& row) {
+  auto* list = new QComboBox;
+  list->setEditable(false);
+  for (int item = 0; item < row.items.count(); ++item) list->addItem(ToQString(row.items.name(item)));
+  list->setMaxVisibleItems(row.items.visibleRows);
+  list->setCurrentIndex(-1);  // adding items selects the first; the user has picked nothing yet
+  return list;
+}
+
+QWidget* MakeEdit(QObject* keyFilter) {
+  auto* edit = new QLineEdit;
+  if (keyFilter != nullptr) edit->installEventFilter(keyFilter);
+  return edit;
+}
+
+QWidget* MakeLabel(const ControlRow& row) {
+  auto* label = new QLabel(ToQString(row.caption));
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(ToQt(row.look.align));
+  label->setWordWrap(row.look.wordWrap);
+  return label;
+}
+
+QWidget* MakePanel() {
+  auto* panel = new QFrame;
+  panel->setFrameStyle(QFrame::Box | QFrame::Sunken);  // raised inner, lowered outer bevel
+  return panel;
+}
+
+QWidget* MakePicture(const ControlRow& row, qreal devicePixelRatio) {
+  auto* picture = new QLabel;
+  picture->setPixmap(RenderSvg(ToQString(row.caption), {row.place.width, row.place.height}, devicePixelRatio));
+  return picture;
+}
+
+QWidget* MakeButton(const ControlRow& row) {
+  // The form's only button kind is the OK button with the standard OK glyph.
+  auto* button =
+      new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton), ToQString(row.caption));
+  return button;
+}
+
+QWidget* Make(const ControlRow& row, QObject* keyFilter, qreal devicePixelRatio) {
+  switch (row.kind) {
+    case Kind::List: return MakeList(row);
+    case Kind::Edit: return MakeEdit(keyFilter);
+    case Kind::Label: return MakeLabel(row);
+    case Kind::Group: return new QGroupBox(ToQString(row.caption));
+    case Kind::Panel: return MakePanel();
+    case Kind::Picture: return MakePicture(row, devicePixelRatio);
+    case Kind::Button: return MakeButton(row);
+  }
+  return new QWidget;
+}
+
+bool IsContainer(Kind kind) { return kind == Kind::Group || kind == Kind::Panel; }
+
+// A plain caption grows to its text, as the designer's auto-sized labels do,
+// so a font a little wider than the designed one never cuts a word.
+void FitCaption(QWidget* widget, const ControlRow& row) {
+  const bool plainCaption = row.kind == Kind::Label && row.look.align == Align::Left && !row.look.wordWrap &&
+                            row.look.background.source == Fill::Source::Parent;
+  if (!plainCaption) return;
+  const int textWidth = widget->fontMetrics().horizontalAdvance(ToQString(row.caption));
+  if (textWidth > widget->width()) widget->resize(textWidth, widget->height());
+}
+
+}  // namespace
+
+const Controls::Entry* Controls::Find(std::string_view name) const {
+  for (const Entry& entry : entries_) {
+    if (entry.row->name == name) return &entry;
+  }
+  return nullptr;
+}
+
+QWidget* Controls::Widget(std::string_view name) const {
+  const Entry* entry = Find(name);
+  return entry != nullptr ? entry->widget : nullptr;
+}
+
+Controls BuildControls(QWidget* host, std::span<const ControlRow> rows, QObject* editKeyFilter) {
+  Controls controls;
+  const qreal devicePixelRatio = host->devicePixelRatioF();
+  // Containers first, so that every other row finds the group that holds it.
+  for (const bool containers : {true, false}) {
+    for (const ControlRow& row : rows) {
+      if (IsContainer(row.kind) != containers) continue;
+      QWidget* widget = Make(row, editKeyFilter, devicePixelRatio);
+      widget->setObjectName(ToQString(row.name));
+      QWidget* parent = row.parent.empty() ? host : controls.Widget(row.parent);
+      widget->setParent(parent != nullptr ? parent : host);
+      Dress(widget, row);
+      widget->setGeometry(row.place.x, row.place.y, row.place.width, row.place.height);
+      FitCaption(widget, row);
+      controls.Add(widget, row);
+    }
+  }
+  return controls;
+}
+
+void PaintFace(QWidget* widget, catalogs::Color color) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, ToQColor(color));
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+void PaintBackground(QWidget* widget, catalogs::Color color) {
+  QPalette palette = widget->palette();
+  const QColor face = ToQColor(color);
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
+    palette.setColor(role, face);
+  }
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+void ShowHint(QWidget* widget, const Hint& hint, bool shown) {
+  widget->setToolTip(shown ? ToQString(hint.text) : QString());
+}
+
+QString ToQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+}  // namespace spulino::ui

@@ -1,0 +1,52 @@
+#pragma once
+
+// Turns a control table into widgets: one widget per row, its object name the
+// row's name, placed and dressed as the row says.
+
+#include <QString>
+#include <QWidget>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "catalogs/Color.h"
+#include "ui/ControlTable.h"
+
+class QObject;
+
+namespace spulino::ui {
+
+// The widgets built from one table, found by control name.
+class Controls {
+ public:
+  struct Entry {
+    QWidget* widget;
+    const ControlRow* row;
+  };
+
+  void Add(QWidget* widget, const ControlRow& row) { entries_.push_back({widget, &row}); }
+  // Find("Label9") → its entry; an unknown name → nullptr.
+  const Entry* Find(std::string_view name) const;
+  QWidget* Widget(std::string_view name) const;
+
+ private:
+  std::vector<Entry> entries_;
+};
+
+// Builds every row on host (or on the row's group or panel, which the table
+// names before or after it). Every edit gets editKeyFilter as its event filter.
+Controls BuildControls(QWidget* host, std::span<const ControlRow> rows, QObject* editKeyFilter);
+
+// Paints a control's background in a named colour: a label's or group's
+// face, an edit's field, a list's box and its drop-down.
+void PaintBackground(QWidget* widget, catalogs::Color color);
+
+// Paints only the face of a page, group or dialog; its fields keep theirs.
+void PaintFace(QWidget* widget, catalogs::Color color);
+
+// The tooltip follows the hint's display switch: shown → its text, else none.
+void ShowHint(QWidget* widget, const Hint& hint, bool shown);
+
+QString ToQString(std::string_view utf8);
+
+}  // namespace spulino::ui

@@ -1,0 +1,87 @@
+#pragma once
+
+// The vocabulary of the control tables: one row per control of a page or
+// dialog, as the form designer lists it (name, kind, place, caption, look,
+// hint, the group that holds it). BuildControls turns the rows into widgets.
+
+#include <optional>
+#include <string_view>
+
+#include "catalogs/Color.h"
+#include "ui/Fonts.h"
+
+namespace spulino::ui {
+
+enum class Kind { List, Edit, Label, Group, Panel, Picture, Button };
+
+// x, y within the parent (the page or the named group); width × height. Pixels.
+struct Place {
+  int x, y, width, height;
+};
+
+enum class Align { Left, Center, Right };
+
+// Where a control's background comes from: its parent (nothing painted), the
+// button face (the face of the pages and dialogs), or a named colour.
+struct Fill {
+  enum class Source { Parent, ButtonFace, Named } source = Source::Parent;
+  catalogs::Color color = catalogs::Color::clWhite;
+};
+
+constexpr Fill Painted(catalogs::Color color) { return {Fill::Source::Named, color}; }
+inline constexpr Fill kButtonFace{Fill::Source::ButtonFace};
+// The button face the forms were designed on: white fields and the silver
+// message field read against it as intended, whatever the desktop's theme.
+inline constexpr catalogs::Color kButtonFaceColor = catalogs::Color::clSilver;
+
+struct Look {
+  Fill background{};
+  std::optional<catalogs::Color> text{};  // nothing = the parent's text colour
+  std::optional<FontSpec> font{};         // nothing = the parent's font
+  Align align = Align::Left;
+  bool wordWrap = false;
+};
+
+struct Hint {
+  std::string_view text;
+  bool shown = false;
+};
+
+// The items of a drop-down list: count and names of a catalog, and how many
+// rows show when it is dropped down.
+struct ListItems {
+  int (*count)() = nullptr;
+  std::string_view (*name)(int) = nullptr;
+  int visibleRows = 8;
+};
+
+struct ControlRow {
+  std::string_view name;  // the object name, e.g. "Label9"
+  Kind kind;
+  Place place;
+  std::string_view caption;  // labels, groups and buttons; a picture's resource path
+  Look look{};
+  Hint hint{};
+  std::string_view parent{};  // the holding group or panel, empty = the page
+  std::string_view speech{};  // accessible name of inputs and outputs, German
+  ListItems items{};          // lists only
+};
+
+// The looks the pages share. Output labels are white and centred; the ohm
+// sign stands where the form designer used "W" in the "Symbol" font.
+inline constexpr std::string_view kOhmSign = "Ω";
+inline constexpr Look kCaption{};
+inline constexpr Look kOutput{Painted(catalogs::Color::clWhite), {}, {}, Align::Center};
+inline constexpr Look kBoldOutput{Painted(catalogs::Color::clWhite), catalogs::Color::clBlack, kSystemBold,
+                                  Align::Center};
+inline constexpr Look kArialOutput{Painted(catalogs::Color::clWhite), catalogs::Color::clBlack, kArial, Align::Center};
+inline constexpr Look kYellowList{Painted(catalogs::Color::clYellow)};
+inline constexpr Look kLimeEdit{Painted(catalogs::Color::clLime)};
+inline constexpr Look kBoldLimeEdit{Painted(catalogs::Color::clLime), catalogs::Color::clBlack, kSystemBold};
+inline constexpr Look kGreenEdit{Painted(catalogs::Color::clGreen), catalogs::Color::clWhite, kSystemBold};
+inline constexpr Look kDash{Fill{}, catalogs::Color::clBlack, kArialBold, Align::Center};
+inline constexpr Look kOhm{Fill{}, catalogs::Color::clBlack, kOhmFont, Align::Center};
+inline constexpr Look kMaker{Fill{}, catalogs::Color::clBlue, kSystemBold, Align::Right};
+inline constexpr Look kBlackBold{Fill{}, catalogs::Color::clBlack, kSystemBold};
+
+}  // namespace spulino::ui

@@ -1,0 +1,53 @@
+#include <array>
+
+#include "ui/Pages.h"
+
+namespace spulino::ui {
+namespace {
+
+using catalogs::Color;
+
+constexpr Look kGroup{Fill{}, Color::clBlack, kSystemBold};  // its controls inherit the font
+constexpr Look kNote{kButtonFace};
+
+// Places in pixels on the page, or in GroupBox2 where the last but one column names it.
+// No control of this page shows a hint.
+// clang-format off
+constexpr auto kControls = std::to_array<ControlRow>({
+    {"Label44",   Kind::Label, {96, 24, 94, 16},   "Windungszahl"},
+    {"Edit4",     Kind::Edit,  {112, 40, 65, 24},  "", kLimeEdit, {}, {}, "Windungszahl der Testwicklung"},
+    {"Label157",  Kind::Label, {112, 72, 60, 16},  "gewickelt", kNote},
+    {"Label45",   Kind::Label, {240, 24, 71, 16},  "Induktivität"},
+    {"Edit5",     Kind::Edit,  {240, 40, 65, 24},  "", kLimeEdit, {}, {}, "gemessene Induktivität in µH"},
+    {"Label47",   Kind::Label, {312, 40, 18, 16},  "µH"},
+    {"Label158",  Kind::Label, {240, 72, 68, 16},  "gemessen"},
+    {"Label46",   Kind::Label, {376, 24, 51, 16},  "AL-Wert"},
+    {"Label43",   Kind::Label, {368, 40, 65, 17},  "", kOutput, {}, {}, "berechneter AL-Wert in nH pro Windung²"},
+    {"Label48",   Kind::Label, {440, 40, 36, 16},  "nH/w²"},
+    {"Label159",  Kind::Label, {368, 72, 64, 16},  "berechnet"},
+    {"GroupBox2", Kind::Group, {120, 128, 313, 129}, "Berechnungen mit AL-Wert", kGroup},
+    {"Label51",   Kind::Label, {56, 24, 71, 16},   "Induktivität", kCaption, {}, "GroupBox2"},
+    {"Edit6",     Kind::Edit,  {56, 40, 65, 24},   "", kGreenEdit, {}, "GroupBox2", "gewünschte Induktivität in µH"},
+    {"Label56",   Kind::Label, {128, 40, 18, 16},  "µH", kCaption, {}, "GroupBox2"},
+    {"Label160",  Kind::Label, {160, 40, 16, 16},  "=>", kCaption, {}, "GroupBox2"},
+    {"Label54",   Kind::Label, {184, 24, 94, 16},  "Windungszahl", kCaption, {}, "GroupBox2"},
+    {"Label49",   Kind::Label, {192, 40, 73, 16},  "", kOutput, {}, "GroupBox2", "Windungszahl für die Induktivität"},
+    {"Label52",   Kind::Label, {40, 72, 94, 16},   "Windungszahl", kCaption, {}, "GroupBox2"},
+    {"Edit7",     Kind::Edit,  {56, 88, 65, 24},   "", kGreenEdit, {}, "GroupBox2", "gegebene Windungszahl"},
+    {"Label161",  Kind::Label, {160, 88, 16, 16},  "=>", kCaption, {}, "GroupBox2"},
+    {"Label55",   Kind::Label, {192, 72, 71, 16},  "Induktivität", kCaption, {}, "GroupBox2"},
+    {"Label50",   Kind::Label, {192, 88, 73, 16},  "", kOutput, {}, "GroupBox2", "Induktivität der Windungen in µH"},
+    {"Label53",   Kind::Label, {272, 88, 18, 16},  "µH", kCaption, {}, "GroupBox2"},
+});
+// clang-format on
+static_assert(kControls.size() == 24);
+
+constexpr std::array<std::string_view, 4> kTabOrder{"Edit4", "Edit5", "Edit6", "Edit7"};
+constexpr std::array<std::string_view, 1> kHandlers{"Edit4Change"};
+
+}  // namespace
+
+UnknownCorePage::UnknownCorePage(const PageContext& context, QWidget* parent)
+    : CalculatorPage({kControls, kTabOrder, kHandlers}, context, parent) {}
+
+}  // namespace spulino::ui
