@@ -44,43 +44,80 @@ char32_t NextCharacter(std::string_view text, std::size_t& pos) {
   return value;
 }
 
+// The first 63 characters of a text, one at a time.
+class CharacterReader {
+ public:
+  static constexpr char32_t kEnd = 0xFFFFFFFE;
+  explicit CharacterReader(std::string_view text) : text_(text) { Next(); }
+  char32_t Current() const { return current_; }
+  void Next() {
+    if (count_ == kConvertedCharacters || position_ >= text_.size()) {
+      current_ = kEnd;
+      return;
+    }
+    ++count_;
+    current_ = NextCharacter(text_, position_);
+  }
+  // Moves on if the current character is c.
+  bool Take(char32_t c) {
+    if (current_ != c) return false;
+    Next();
+    return true;
+  }
+
+ private:
+  std::string_view text_;
+  std::size_t position_ = 0;
+  int count_ = 0;
+  char32_t current_ = kEnd;
+};
+
 // The digits of a number as the scanner found them, before any arithmetic.
 struct Scanned {
   bool negative = false;
-  std::string digits;           // integer and fraction digits, without the separator
+  std::array<char, kConvertedCharacters> digitBuffer;  // integer and fraction digits, no separator
+  std::size_t digitCount = 0;
   long long pointPosition = 0;  // digits before the separator
-  bool exponentNegative = false;
-  long long exponent = 0;  // saturated far beyond the extended range
+  long long exponent = 0;       // signed, saturated far beyond the extended range
+  std::string_view Digits() const { return {digitBuffer.data(), digitCount}; }
 };
 
 bool IsDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
 // Scans the text by the conversion rules; false on a syntax error.
 bool Scan(std::string_view text, char32_t separator, Scanned& out) {
-  std::array<char32_t, kConvertedCharacters> chars{};
-  std::size_t count = 0;
-  for (std::size_t pos = 0; pos < text.size() && count < chars.size();) chars[count++] = NextCharacter(text, pos);
-
-  std::size_t i = 0;
-  while (i < count && chars[i] == U' ') ++i;
-  if (i < count && (chars[i] == U'+' || chars[i] == U'-')) out.negative = chars[i++] == U'-';
+  CharacterReader in(text);
+  while (in.Take(U' ')) {
+  }
+  if (in.Take(U'-')) {
+    out.negative = true;
+  } else {
+    in.Take(U'+');
+  }
   bool mantissa = false;
-  for (; i < count && IsDigit(chars[i]); ++i, mantissa = true) out.digits.push_back(static_cast<char>(chars[i]));
-  out.pointPosition = static_cast<long long>(out.digits.size());
-  if (i < count && chars[i] == separator) {
+  auto takeDigits = [&] {
+    for (; IsDigit(in.Current()); in.Next(), mantissa = true) {
+      out.digitBuffer[out.digitCount++] = static_cast<char>(in.Current());
+    }
+  };
+  takeDigits();
+  out.pointPosition = static_cast<long long>(out.digitCount);
+  if (in.Take(separator)) {
     mantissa = true;
-    for (++i; i < count && IsDigit(chars[i]); ++i) out.digits.push_back(static_cast<char>(chars[i]));
+    takeDigits();
   }
   if (!mantissa) return false;
-  if (i < count && (chars[i] == U'e' || chars[i] == U'E')) {
-    ++i;
-    if (i < count && (chars[i] == U'+' || chars[i] == U'-')) out.exponentNegative = chars[i++] == U'-';
-    for (; i < count && IsDigit(chars[i]); ++i) {
-      if (out.exponent < 1'000'000) out.exponent = out.exponent * 10 + (chars[i] - U'0');
+  if (in.Take(U'e') || in.Take(U'E')) {
+    const bool negative = in.Take(U'-');
+    if (!negative) in.Take(U'+');
+    for (; IsDigit(in.Current()); in.Next()) {
+      if (out.exponent < 1'000'000) out.exponent = out.exponent * 10 + (in.Current() - U'0');
     }
+    if (negative) out.exponent = -out.exponent;
   }
-  while (i < count && chars[i] == U' ') ++i;
-  return i == count;
+  while (in.Take(U' ')) {
+  }
+  return in.Current() == CharacterReader::kEnd;
 }
 
 // 10^k for k ≤ 27 is exact in the 64-bit mantissa (5^27 < 2^64).
@@ -97,8 +134,8 @@ constexpr auto kPowersOfTen = [] {
 
 // The value of the scanned number, correctly rounded to extended.
 long double Evaluate(const Scanned& s) {
-  std::string_view digits = s.digits;
-  long long exponent = (s.exponentNegative ? -s.exponent : s.exponent) + s.pointPosition;
+  std::string_view digits = s.Digits();
+  long long exponent = s.exponent + s.pointPosition;
   while (!digits.empty() && digits.front() == '0') {
     digits.remove_prefix(1);
     --exponent;

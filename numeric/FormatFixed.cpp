@@ -3,93 +3,245 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <cstring>
+#include <string_view>
+
+#include "numeric/Extended.h"
 
 namespace spulino::numeric {
 namespace {
 
-constexpr int kSignificantDigits = 18;
 constexpr int kExponentFormFrom = 36;
 
-struct DecimalDigits {
-  std::array<char, kSignificantDigits> digits{};  // '0'..'9', first one nonzero unless the value is 0
-  int exponent = 0;                               // the place value of digits[0] is 10^exponent
-};
+__extension__ typedef unsigned __int128 Uint128;
 
-// |x| correctly rounded to 18 significant digits, independent of the process
-// locale (std::to_chars never reads it).
-DecimalDigits ToDecimal(long double magnitude) {
+template <typename Integer, std::size_t kCount>
+constexpr std::array<Integer, kCount> PowersOf(Integer base) {
+  std::array<Integer, kCount> powers{};
+  Integer power = 1;
+  for (auto& p : powers) {
+    p = power;
+    power *= base;
+  }
+  return powers;
+}
+
+constexpr auto kPowersOfTen = PowersOf<std::uint64_t, 20>(10);  // up to 10^19
+constexpr auto kPowersOfFive = PowersOf<std::uint64_t, 28>(5);  // 5^27 < 2^63: m·5^s fits in 128 bits
+constexpr auto kWidePowersOfTen = PowersOf<Uint128, 22>(10);    // up to 10^21
+constexpr std::uint64_t kTenTo17 = kPowersOfTen[17];
+constexpr std::uint64_t kTenTo18 = kPowersOfTen[18];
+
+constexpr auto kDigitPairs = [] {
+  std::array<char, 200> pairs{};  // "00" to "99"
+  for (std::size_t i = 0; i < 100; ++i) {
+    pairs[2 * i] = static_cast<char>('0' + i / 10);
+    pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+  }
+  return pairs;
+}();
+
+// The 18 digits by std::to_chars (which never reads the process locale), for
+// magnitudes outside the exact fast path.
+DecimalDigits ToDecimalByLibrary(long double magnitude) {
   std::array<char, 64> buffer{};
-  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude,
-                                    std::chars_format::scientific, kSignificantDigits - 1);
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific,
+                                 kSignificantDigits - 1)
+                       .ptr;
   // buffer holds "d.ddddddddddddddddde±x…"
   DecimalDigits out;
-  out.digits[0] = buffer[0];
-  for (int i = 1; i < kSignificantDigits; ++i)
-    out.digits[static_cast<std::size_t>(i)] = buffer[static_cast<std::size_t>(i) + 1];
+  out.significand = static_cast<std::uint64_t>(buffer[0] - '0');
+  for (std::size_t i = 2; i <= kSignificantDigits; ++i) {
+    out.significand = out.significand * 10 + static_cast<std::uint64_t>(buffer[i] - '0');
+  }
   const char* e = buffer.data() + kSignificantDigits + 1;  // at 'e'
-  std::from_chars(e + (e[1] == '+' ? 2 : 1), result.ptr, out.exponent);
+  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, out.exponent);
   return out;
 }
 
-std::string PadLeft(std::string text, int width) {
-  if (static_cast<int>(text.size()) < width) text.insert(0, static_cast<std::size_t>(width) - text.size(), ' ');
-  return text;
+// The same digits in exact 128-bit integer arithmetic, for 1e-10 < |x| < 2^128
+// (every value a page shows); false outside. |x| = m·2^e is scaled by 10^s to
+// an integer part of 18 or 19 digits and a remainder R/D, from which the 18th
+// digit is rounded to even.
+bool ToDecimalExactly(long double magnitude, DecimalDigits& out) {
+  const ExtendedFields fields = FieldsOf(magnitude);
+  if (fields.biasedExponent == 0) return false;  // extended denormal
+  const std::uint64_t m = fields.significand;
+  const int e = fields.biasedExponent - kExtendedBias - 63;  // |x| = m·2^e, 2^63 ≤ m < 2^64
+  // About floor(log10 |x|), from |x| ≥ 2^(e+63); corrected below if off by one.
+  int decimalExponent = ((e + 63) * 78913) >> 18;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const int s = 17 - decimalExponent;
+    Uint128 integer = 0, remainder = 0, divisor = 1;
+    if (s >= 0) {
+      if (s >= static_cast<int>(kPowersOfFive.size())) return false;
+      const Uint128 scaled = Uint128{m} * kPowersOfFive[static_cast<std::size_t>(s)];
+      const int shift = e + s;
+      if (shift >= 0) {
+        integer = scaled << shift;
+      } else {
+        if (-shift >= 127) return false;
+        divisor = Uint128{1} << -shift;
+        integer = scaled >> -shift;
+        remainder = scaled & (divisor - 1);
+      }
+    } else {
+      if (-s >= static_cast<int>(kWidePowersOfTen.size()) || e > 64) return false;
+      const Uint128 numerator = Uint128{m} << (e > 0 ? e : 0);
+      divisor = kWidePowersOfTen[static_cast<std::size_t>(-s)] << (e < 0 ? -e : 0);
+      integer = numerator / divisor;
+      remainder = numerator % divisor;
+    }
+    if (integer < kTenTo17) {
+      --decimalExponent;
+      continue;
+    }
+    if (integer >= Uint128{kTenTo18} * 10) {
+      ++decimalExponent;
+      continue;
+    }
+    auto significand = static_cast<std::uint64_t>(integer);  // 64-bit from here: 128-bit division is slow
+    int dropped = 0;  // the dropped part against one half: −1 below, 0 exactly, +1 above
+    if (significand >= kTenTo18) {
+      const auto lastDigit = static_cast<int>(significand % 10);
+      significand /= 10;
+      ++decimalExponent;
+      dropped = lastDigit != 5 ? (lastDigit > 5 ? 1 : -1) : (remainder != 0 ? 1 : 0);
+    } else {
+      const Uint128 twice = remainder * 2;
+      dropped = twice == divisor ? 0 : (twice > divisor ? 1 : -1);
+    }
+    if (dropped > 0 || (dropped == 0 && significand % 2 == 1)) ++significand;
+    if (significand == kTenTo18) {
+      significand = kTenTo17;
+      ++decimalExponent;
+    }
+    out.significand = significand;
+    out.exponent = decimalExponent;
+    return true;
+  }
+  return false;
 }
 
-std::string ExponentForm(bool negative, const DecimalDigits& d) {
-  std::string text = negative ? "-" : "";
-  text.push_back(d.digits[0]);
-  text.push_back('.');
-  text.append(d.digits.data() + 1, kSignificantDigits - 1);
-  text.append(d.exponent < 0 ? "E-" : "E+");
-  const int magnitude = std::abs(d.exponent);
-  if (magnitude < 10) text.push_back('0');
-  text.append(std::to_string(magnitude));
-  return text;
+// The decimal digits of n without leading zeros ("0" for 0), written to the
+// end of `buffer`.
+std::string_view Digits(std::uint64_t n, std::array<char, 20>& buffer) {
+  std::size_t first = buffer.size();
+  for (; n >= 100; n /= 100) {
+    first -= 2;
+    std::memcpy(&buffer[first], &kDigitPairs[2 * (n % 100)], 2);
+  }
+  if (n >= 10) {
+    first -= 2;
+    std::memcpy(&buffer[first], &kDigitPairs[2 * n], 2);
+  } else {
+    buffer[--first] = static_cast<char>('0' + n);
+  }
+  return {&buffer[first], buffer.size() - first};
+}
+
+// A short text built on the stack.
+class TextBuffer {
+ public:
+  void Append(char c, std::size_t count = 1) {
+    for (; count > 0; --count) chars_[size_++] = c;
+  }
+  void Append(std::string_view text) {
+    for (const char c : text) chars_[size_++] = c;
+  }
+  std::string_view View() const { return {chars_.data(), size_}; }
+
+ private:
+  std::array<char, 80> chars_;  // only the first size_ are written
+  std::size_t size_ = 0;
+};
+
+// The text right-aligned in at least `width` characters, never cut.
+std::string Padded(std::string_view text, int width) {
+  if (width <= static_cast<int>(text.size())) return std::string(text);
+  std::string out(static_cast<std::size_t>(width), ' ');
+  text.copy(out.data() + (out.size() - text.size()), text.size());
+  return out;
+}
+
+// "d.dddddddddddddddddE+dd": all 18 digits, at least two exponent digits.
+void WriteExponentForm(const DecimalDigits& d, TextBuffer& text) {
+  std::array<char, 20> buffer;
+  const std::string_view digits = Digits(d.significand, buffer);
+  text.Append(digits.front());
+  text.Append('.');
+  text.Append(digits.substr(1));
+  text.Append('E');
+  text.Append(d.exponent < 0 ? '-' : '+');
+  const auto magnitude = static_cast<std::uint64_t>(std::abs(d.exponent));
+  if (magnitude < 10) text.Append('0');
+  text.Append(Digits(magnitude, buffer));
+}
+
+// The value rounded half away from zero at 10^-decimals: the digits of
+// `units` of that place, followed by `zeros` more digits 0, with the point
+// before the last `decimals` of them.
+void WriteFixedForm(const DecimalDigits& d, int decimals, TextBuffer& text) {
+  const int kept = d.exponent + decimals + 1;  // leading digits of the 18 that are kept
+  std::uint64_t units = 0;
+  std::size_t zeros = 0;
+  if (kept >= kSignificantDigits) {
+    units = d.significand;
+    zeros = static_cast<std::size_t>(kept - kSignificantDigits);
+  } else if (kept > 0) {
+    const std::uint64_t withFirstDropped = d.significand / kPowersOfTen[static_cast<std::size_t>(17 - kept)];
+    units = withFirstDropped / 10 + (withFirstDropped % 10 >= 5 ? 1 : 0);
+  } else if (kept == 0) {
+    units = d.significand / kTenTo17 >= 5 ? 1 : 0;
+  }
+  std::array<char, 20> buffer;
+  const std::string_view digits = Digits(units, buffer);
+  const std::size_t count = digits.size() + zeros;
+  const auto fraction = static_cast<std::size_t>(decimals);
+  if (count <= fraction) {  // below 1
+    text.Append('0');
+    text.Append('.');
+    text.Append('0', fraction - count);
+    text.Append(digits);
+    return;
+  }
+  // zeros is 0 unless there are more digits than decimals.
+  const std::size_t integerDigits = count - fraction;
+  if (integerDigits <= digits.size()) {
+    text.Append(digits.substr(0, integerDigits));
+    if (fraction > 0) text.Append('.');
+    text.Append(digits.substr(integerDigits));
+    text.Append('0', zeros);
+  } else {
+    text.Append(digits);
+    text.Append('0', integerDigits - digits.size());
+    if (fraction > 0) text.Append('.');
+    text.Append('0', fraction);
+  }
 }
 
 }  // namespace
 
+DecimalDigits ToDecimal(long double magnitude) {
+  DecimalDigits out;
+  if (magnitude == 0 || ToDecimalExactly(magnitude, out)) return out;
+  return ToDecimalByLibrary(magnitude);
+}
+
 std::string FormatFixed(long double x, int width, int decimals) {
-  if (std::isnan(x)) return PadLeft("NAN", width);
+  if (std::isnan(x)) return Padded("NAN", width);
   const bool negative = std::signbit(x);
-  if (std::isinf(x)) return PadLeft(negative ? "-INF" : "INF", width);
+  if (std::isinf(x)) return Padded(negative ? "-INF" : "INF", width);
   const DecimalDigits d = ToDecimal(std::fabs(x));
-  if (d.exponent >= kExponentFormFrom) return PadLeft(ExponentForm(negative, d), width);
-
-  // Places from the highest integer place down to 10^-decimals, one digit
-  // each; one spare place on top takes the carry of the rounding.
-  const int top = d.exponent > 0 ? d.exponent : 0;
-  const int places = top + 1 + decimals;
-  std::array<char, kExponentFormFrom + 2 + kMaxDecimals> fixed{};
-  auto digitAt = [&d](int place) {  // digit of place value 10^place
-    const int index = d.exponent - place;
-    return index >= 0 && index < kSignificantDigits ? d.digits[static_cast<std::size_t>(index)] : '0';
-  };
-  fixed[0] = '0';
-  for (int i = 0; i < places; ++i) fixed[static_cast<std::size_t>(i) + 1] = digitAt(top - i);
-  if (digitAt(-decimals - 1) >= '5') {
-    for (int i = places; i >= 0; --i) {
-      auto& digit = fixed[static_cast<std::size_t>(i)];
-      if (digit != '9') {
-        ++digit;
-        break;
-      }
-      digit = '0';
-    }
+  TextBuffer text;
+  if (negative) text.Append('-');
+  if (d.exponent >= kExponentFormFrom) {
+    WriteExponentForm(d, text);
+  } else {
+    WriteFixedForm(d, decimals, text);
   }
-
-  std::string text = negative ? "-" : "";
-  const int integerDigits = top + 2;  // the spare place included
-  int first = 0;
-  while (first < integerDigits - 1 && fixed[static_cast<std::size_t>(first)] == '0') ++first;
-  text.append(fixed.data() + first, static_cast<std::size_t>(integerDigits - first));
-  if (decimals > 0) {
-    text.push_back('.');
-    text.append(fixed.data() + integerDigits, static_cast<std::size_t>(decimals));
-  }
-  return PadLeft(std::move(text), width);
+  return Padded(text.View(), width);
 }
 
 }  // namespace spulino::numeric

@@ -2,12 +2,26 @@
 
 // Fixed-point text of a number for an output label; "." is always the point.
 
+#include <cstdint>
 #include <string>
 
 namespace spulino::numeric {
 
 // Largest number of decimals FormatFixed takes.
 inline constexpr int kMaxDecimals = 18;
+
+inline constexpr int kSignificantDigits = 18;
+
+// A number as 18 significant decimal digits: significand · 10^(exponent − 17).
+struct DecimalDigits {
+  std::uint64_t significand = 0;  // 10^17 ≤ significand < 10^18, or 0 for zero
+  int exponent = 0;               // the place of the first digit
+};
+
+// A finite magnitude ≥ 0 correctly rounded (ties to even) to 18 significant
+// digits: ToDecimal(0.5) → {500000000000000000, −1};
+// ToDecimal(1e300) → {100000000000000000, 300}; ToDecimal(0) → {0, 0}.
+DecimalDigits ToDecimal(long double magnitude);
 
 // The text of x with exactly `decimals` digits after the point, left-padded
 // with blanks to at least `width` characters and never cut. |x| is first put

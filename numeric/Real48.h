@@ -10,35 +10,9 @@
 #include <optional>
 #include <type_traits>
 
+#include "numeric/Extended.h"
+
 namespace spulino::numeric {
-
-namespace detail {
-
-// ldexp/frexp that also work during constant evaluation, where the tables of
-// the catalogs are rounded; at run time they are the exact library builtins.
-constexpr long double ScaleByPowerOfTwo(long double x, int exponent) {
-  if (!std::is_constant_evaluated()) return __builtin_ldexpl(x, exponent);
-  for (; exponent > 0; --exponent) x *= 2;
-  for (; exponent < 0; ++exponent) x /= 2;
-  return x;
-}
-
-// Splits a finite x > 0 into m × 2^e with m in [0.5, 1).
-constexpr long double SplitPowerOfTwo(long double x, int& exponent) {
-  if (!std::is_constant_evaluated()) return __builtin_frexpl(x, &exponent);
-  exponent = 0;
-  while (x >= 1) {
-    x /= 2;
-    ++exponent;
-  }
-  while (x < 0.5L) {
-    x *= 2;
-    --exponent;
-  }
-  return x;
-}
-
-}  // namespace detail
 
 class Real48 {
  public:
@@ -50,6 +24,8 @@ class Real48 {
   static constexpr int kFractionShift = 8;
   static constexpr std::uint64_t kFractionMask = ((std::uint64_t{1} << kFractionBits) - 1) << kFractionShift;
   static constexpr std::uint64_t kSignMask = std::uint64_t{1} << 47;
+  // Bits of the extended significand below the 40 kept ones.
+  static constexpr int kDroppedBits = 64 - (kFractionBits + 1);
 
   constexpr Real48() = default;
 
@@ -72,10 +48,8 @@ class Real48 {
   // The exact value. Any bit pattern with exponent 0 is zero (plain +0).
   constexpr long double Value() const {
     if (IsZero()) return 0.0L;
-    const auto significand = static_cast<long double>(Fraction() | (std::uint64_t{1} << kFractionBits));
-    const long double magnitude =
-        detail::ScaleByPowerOfTwo(significand, BiasedExponent() - kExponentBias - kFractionBits);
-    return IsNegative() ? -magnitude : magnitude;
+    const std::uint64_t significand = (Fraction() | (std::uint64_t{1} << kFractionBits)) << kDroppedBits;
+    return FromFields({significand, BiasedExponent() - kExponentBias + kExtendedBias, IsNegative()});
   }
 
   // Stores x: rounds it to 40 significant bits, a discarded half rounding up
@@ -84,16 +58,12 @@ class Real48 {
   // infinities and NaN give nullopt (the store overflows).
   static constexpr std::optional<Real48> Round(long double x) {
     if (x != x || x - x != 0) return std::nullopt;  // NaN or infinite
-    if (x == 0) return Real48();
-    const bool negative = x < 0;
-    int exponent = 0;
-    const long double mantissa = detail::SplitPowerOfTwo(negative ? -x : x, exponent);
-    // mantissa·2^40 lies in [2^39, 2^40) and is exact, so is its split into
-    // whole and fractional part.
-    const long double scaled = detail::ScaleByPowerOfTwo(mantissa, kFractionBits + 1);
-    auto significand = static_cast<std::uint64_t>(scaled);
-    if (scaled - static_cast<long double>(significand) >= 0.5L) ++significand;
-    int biased = exponent - 1 + kExponentBias;
+    const ExtendedFields fields = FieldsOf(x);
+    // Zero, and the extended denormals far below the 6-byte range.
+    if (fields.significand == 0 || fields.biasedExponent == 0) return Real48();
+    std::uint64_t significand = fields.significand >> kDroppedBits;
+    if ((fields.significand & (std::uint64_t{1} << (kDroppedBits - 1))) != 0) ++significand;
+    int biased = fields.biasedExponent - kExtendedBias + kExponentBias;
     if (significand == (std::uint64_t{1} << (kFractionBits + 1))) {
       significand >>= 1;
       ++biased;
@@ -101,7 +71,8 @@ class Real48 {
     if (biased <= 0) return Real48();
     if (biased > 255) return std::nullopt;
     const std::uint64_t fraction = significand & ((std::uint64_t{1} << kFractionBits) - 1);
-    return Real48((negative ? kSignMask : 0) | (fraction << kFractionShift) | static_cast<std::uint64_t>(biased));
+    return Real48((fields.negative ? kSignMask : 0) | (fraction << kFractionShift) |
+                  static_cast<std::uint64_t>(biased));
   }
 
   // The 6-byte value nearest a catalog constant, at compile time.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -54,8 +55,9 @@ class AssignmentList {
   }
 
  private:
-  void Add(std::string_view control, Property property, std::variant<std::string, catalogs::Color, bool> value) {
-    result_.assignments.push_back({control, property, std::move(value)});
+  template <typename Value>
+  void Add(std::string_view control, Property property, Value&& value) {
+    result_.assignments.emplace_back(control, property, std::forward<Value>(value));
   }
   Recalculation result_;
 };

@@ -339,23 +339,34 @@ TEST(FormatFixed, WritesFixedPointTexts) {
 }
 
 TEST(FormatFixed, EighteenSignificantDigitsAreCorrectlyRounded) {
-  // With 17 decimals a value in [1, 10) shows all 18 digits unrounded again.
+  // Exact ties first: they round to the even 18th digit.
+  const long double ties[] = {1000000000000000005.0L, 1000000000000000015.0L, 617283945061728392.5L,
+                              617283945061728393.5L, 12345678901234567890.0L * 8};
   std::mt19937_64 random(18);
-  for (int i = 0; i < 50000; ++i) {
-    const long double x = std::ldexp(static_cast<long double>(random() | (std::uint64_t{1} << 63)), -63 + (i % 3));
-    if (x >= 10) continue;
+  std::uniform_int_distribution<int> exponent(-16400, 16380);
+  for (int i = 0; i < 200000; ++i) {
+    // Mostly the magnitudes pages show, some from the whole extended range,
+    // every 16th a 40-bit value as stored.
+    const int e = i % 4 == 0 ? exponent(random) : static_cast<int>(random() % 280) - 150;
+    auto mantissa = random() | (std::uint64_t{1} << 63);
+    if (i % 16 == 0) mantissa &= ~((std::uint64_t{1} << 24) - 1);
+    const long double x =
+        i < static_cast<int>(std::size(ties)) ? ties[i] : std::ldexp(static_cast<long double>(mantissa), e - 63);
     mpfr_t r;
     mpfr_init2(r, 64);
     mpfr_set_ld(r, x, MPFR_RNDN);
-    mpfr_exp_t exponent = 0;
-    char* digits = mpfr_get_str(nullptr, &exponent, 10, 18, r, MPFR_RNDN);
-    std::string expected(digits);
+    mpfr_exp_t decimalExponent = 0;
+    char* digits = mpfr_get_str(nullptr, &decimalExponent, 10, kSignificantDigits, r, MPFR_RNDN);
+    const std::string expected(digits);
     mpfr_free_str(digits);
     mpfr_clear(r);
-    ASSERT_EQ(exponent, 1);
-    expected.insert(1, ".");
-    ASSERT_EQ(FormatFixed(x, 0, 17), expected) << std::hexfloat << x;
+    const DecimalDigits d = ToDecimal(x);
+    ASSERT_EQ(std::to_string(d.significand), expected) << std::hexfloat << x;
+    ASSERT_EQ(d.exponent, decimalExponent - 1) << std::hexfloat << x;
   }
+  const DecimalDigits zero = ToDecimal(0);
+  EXPECT_EQ(zero.significand, 0u);
+  EXPECT_EQ(zero.exponent, 0);
 }
 
 TEST(FormatFixed, SpecialValuesAndTheExponentForm) {
