@@ -36,6 +36,10 @@ stage_format() {
 STAGES=(setup build ctest format)
 
 for stage in "${@:-${STAGES[@]}}"; do
+  if ! declare -F "stage_$stage" >/dev/null; then
+    echo "test.sh: no stage '$stage'; the stages are: ${STAGES[*]}" >&2
+    exit 2
+  fi
   echo "=== $stage"
   "stage_$stage"
 done
