@@ -1,0 +1,497 @@
+// End-to-end flows through the real window: keys typed into the edits, items
+// picked from the lists, and what the labels, colours and enabled states show
+// afterwards. Every flow runs with "," and with "." as the locale's separator.
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <memory>
+#include <vector>
+
+#include "app/HelpWindow.h"
+#include "app/MainWindow.h"
+#include "catalogs/Color.h"
+#include "ui/Binding.h"
+
+namespace spulino {
+namespace {
+
+using catalogs::Color;
+
+// One user action: pick an item of a list by its text, or type keys into an edit.
+struct Step {
+  enum class Action { Pick, Type } action;
+  QString control;
+  QString text;
+};
+
+Step Pick(const char* list, const char* item) { return {Step::Action::Pick, list, QString::fromUtf8(item)}; }
+Step Type(const char* edit, const char* keys) { return {Step::Action::Type, edit, QString::fromUtf8(keys)}; }
+
+// What one control shows afterwards.
+struct Check {
+  enum class Aspect { Text, Typed, Background, Enabled, Hint } aspect;
+  QString control;
+  QString text{};
+  Color color{};
+  bool flag{};
+};
+
+Check Shows(const char* control, const char* text) { return {Check::Aspect::Text, control, QString::fromUtf8(text)}; }
+// The keys typed, with every "." turned into the locale's separator.
+Check Holds(const char* edit, const char* keys) { return {Check::Aspect::Typed, edit, QString::fromUtf8(keys)}; }
+Check Painted(const char* control, Color color) { return {Check::Aspect::Background, control, {}, color}; }
+Check Enabled(const char* control, bool enabled) { return {Check::Aspect::Enabled, control, {}, {}, enabled}; }
+// The hint the control shows on a mouse rest; "" = none.
+Check Hinted(const char* control, const char* hint) { return {Check::Aspect::Hint, control, QString::fromUtf8(hint)}; }
+
+// Steps on one page, the failure messages they raise (in order), and the checks after them.
+struct Stage {
+  std::vector<Step> steps;
+  QStringList messages;
+  std::vector<Check> checks;
+};
+using Flow = std::vector<Stage>;
+
+}  // namespace
+}  // namespace spulino
+
+Q_DECLARE_METATYPE(spulino::Flow)
+
+namespace spulino {
+namespace {
+
+const char* const kNotMade = "Dieser Typ wird nicht gefertigt!";
+const char* const kIronPowderHint = "...oder es fehlt die komplette Auswahl (gelbe Felder)";
+const char* const kFerriteHint = "... oder Kern nicht vollständig ausgewählt (gelbe Felder)";
+
+QColor ToQColor(Color color) {
+  const catalogs::Rgb rgb = catalogs::ColorRgb(color);
+  return {rgb.red, rgb.green, rgb.blue};
+}
+
+// Answers every message box that comes up, noting what it said.
+class MessageBoxWatcher {
+ public:
+  struct Seen {
+    QString title, text;
+    QMessageBox::Icon icon;
+    QMessageBox::StandardButtons buttons;
+  };
+
+  MessageBoxWatcher() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] { Answer(); });
+    timer_.start(5);
+  }
+
+  QStringList Texts() const {
+    QStringList texts;
+    for (const Seen& box : seen_) texts << box.text;
+    return texts;
+  }
+  const std::vector<Seen>& seen() const { return seen_; }
+
+ private:
+  void Answer() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible()) return;
+    seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+    box->button(QMessageBox::Ok)->click();
+  }
+
+  QTimer timer_;
+  std::vector<Seen> seen_;
+};
+
+}  // namespace
+
+class WindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void startState_data();
+  void startState();
+  void pageFlows_data();
+  void pageFlows();
+  void infoShowsOneAboutBox();
+  void helpWithoutFileKeepsRunning();
+  void helpOpensAtItsTop();
+
+ private:
+  std::unique_ptr<app::MainWindow> OpenWindow(char32_t separator, QStringList helpFolders = {});
+  void Run(app::MainWindow& window, const Step& step);
+  void Verify(app::MainWindow& window, const Check& check, char32_t separator);
+  QTemporaryDir emptyFolder_;
+};
+
+void WindowTest::initTestCase() {
+  QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
+  QVERIFY(emptyFolder_.isValid());
+}
+
+std::unique_ptr<app::MainWindow> WindowTest::OpenWindow(char32_t separator, QStringList helpFolders) {
+  auto window = std::make_unique<app::MainWindow>(
+      app::WindowSettings{{separator}, helpFolders.isEmpty() ? QStringList{emptyFolder_.path()} : helpFolders});
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+  return window;
+}
+
+void WindowTest::Run(app::MainWindow& window, const Step& step) {
+  auto* notebook = window.findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
+  QWidget* control = window.findChild<QWidget*>(step.control);
+  QVERIFY2(control != nullptr, qPrintable(step.control));
+  // Bring the control's page to the front by its tab, as the user would.
+  for (int page = 0; page < notebook->count(); ++page) {
+    if (notebook->widget(page)->isAncestorOf(control) && notebook->currentIndex() != page) {
+      QTest::mouseClick(notebook->tabBar(), Qt::LeftButton, {}, notebook->tabBar()->tabRect(page).center());
+    }
+  }
+  QVERIFY(control->isVisible());
+  switch (step.action) {
+    case Step::Action::Pick: {
+      auto* list = qobject_cast<QComboBox*>(control);
+      QVERIFY(list != nullptr);
+      const int item = list->findText(step.text, Qt::MatchExactly);
+      QVERIFY2(item >= 0, qPrintable(step.control + u' ' + step.text));
+      list->setCurrentIndex(item);
+      break;
+    }
+    case Step::Action::Type:
+      QVERIFY(qobject_cast<QLineEdit*>(control) != nullptr);
+      QTest::mouseClick(control, Qt::LeftButton);
+      QTest::keyClicks(control, step.text);
+      break;
+  }
+}
+
+void WindowTest::Verify(app::MainWindow& window, const Check& check, char32_t separator) {
+  QWidget* control = window.findChild<QWidget*>(check.control);
+  QVERIFY2(control != nullptr, qPrintable(check.control));
+  const QByteArray where = check.control.toUtf8();
+  switch (check.aspect) {
+    case Check::Aspect::Text: {
+      auto* label = qobject_cast<QLabel*>(control);
+      QVERIFY2(label != nullptr, where);
+      QCOMPARE(label->text(), check.text);
+      break;
+    }
+    case Check::Aspect::Typed: {
+      auto* edit = qobject_cast<QLineEdit*>(control);
+      QVERIFY2(edit != nullptr, where);
+      QString expected = check.text;
+      QCOMPARE(edit->text(), expected.replace(u'.', QString::fromUcs4(&separator, 1)));
+      break;
+    }
+    case Check::Aspect::Background:
+      QVERIFY2(control->autoFillBackground(), where);
+      QCOMPARE(control->palette().color(QPalette::Window), ToQColor(check.color));
+      break;
+    case Check::Aspect::Enabled: QVERIFY2(control->isEnabled() == check.flag, where); break;
+    case Check::Aspect::Hint: QCOMPARE(control->toolTip(), check.text); break;
+  }
+}
+
+void WindowTest::startState_data() {
+  QTest::addColumn<char32_t>("separator");
+  QTest::newRow("comma") << U',';
+  QTest::newRow("point") << U'.';
+}
+
+void WindowTest::startState() {
+  QFETCH(char32_t, separator);
+  const auto window = OpenWindow(separator);
+  QVERIFY(window);
+  QCOMPARE(window->objectName(), QStringLiteral("Form1"));
+  QCOMPARE(window->windowTitle(), QStringLiteral("Spulino Version 1.0a"));
+  QCOMPARE(QApplication::style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 300);
+
+  auto* notebook = window->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
+  QVERIFY(notebook != nullptr);
+  const QStringList tabs{"Eisenpulver T..-..", "Ferrit FT..-..", "SIFERRIT", "unbekannte Kerne", "Luftspulen"};
+  QCOMPARE(notebook->count(), tabs.size());
+  for (int tab = 0; tab < tabs.size(); ++tab) QCOMPARE(notebook->tabText(tab), tabs[tab]);
+  QCOMPARE(notebook->currentIndex(), 0);
+  for (const char* action : {"Info1", "Help1"}) QVERIFY(window->findChild<QAction*>(action) != nullptr);
+
+  // The lists hold their catalogs and have nothing selected.
+  const std::vector<std::tuple<const char*, int, const char*, const char*>> lists{
+      {"ComboBox2", 23, "T12", "T400A"}, {"ComboBox1", 9, "0", "26"},       {"ComboBox5", 10, "FT23", "FT240"},
+      {"ComboBox6", 8, "43", "77"},      {"ComboBox3", 19, "R2,5", "R200"}, {"ComboBox4", 8, "N27", "N67"}};
+  for (const auto& [name, count, first, last] : lists) {
+    auto* list = window->findChild<QComboBox*>(name);
+    QVERIFY2(list != nullptr, name);
+    QCOMPARE(list->count(), count);
+    QCOMPARE(list->itemText(0), QString::fromUtf8(first));
+    QCOMPARE(list->itemText(count - 1), QString::fromUtf8(last));
+    QCOMPARE(list->currentIndex(), -1);
+    QCOMPARE(list->palette().color(QPalette::Button), ToQColor(Color::clYellow));
+  }
+  // Nineteen numeric edits, all empty, enabled and named for a screen reader.
+  const QList<QLineEdit*> edits = window->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^Edit\\d+$")));
+  QCOMPARE(edits.size(), 19);
+  for (const QLineEdit* edit : edits) {
+    QVERIFY2(edit->text().isEmpty() && edit->isEnabled(), qPrintable(edit->objectName()));
+    QVERIFY2(!edit->accessibleName().isEmpty(), qPrintable(edit->objectName()));
+  }
+  for (const char* output :
+       {"Label9",   "Label12",  "Label15",  "Label2",   "Label6",   "Label32",  "Label33",  "Label36",  "Label29",
+        "Label21",  "Label24",  "Label38",  "Label40",  "Label111", "Label112", "Label113", "Label118", "Label119",
+        "Label120", "Label121", "Label122", "Label123", "Label135", "Label136", "Label141", "Label147", "Label148",
+        "Label77",  "Label78",  "Label79",  "Label65",  "Label67",  "Label154", "Label155", "Label66",  "Label80",
+        "Label81",  "Label92",  "Label98",  "Label100", "Label43",  "Label49",  "Label50",  "Label57",  "Label104"}) {
+    auto* label = window->findChild<QLabel*>(output);
+    QVERIFY2(label != nullptr && label->text().isEmpty(), output);
+    QVERIFY2(!label->accessibleName().isEmpty(), output);
+  }
+  for (const Check& check :
+       {Painted("Label27", Color::clWhite), Painted("Label32", Color::clWhite), Painted("Label33", Color::clSilver),
+        Hinted("Label33", ""), Hinted("Label122", ""), Hinted("ComboBox2", "Kerngröße"),
+        Hinted("ComboBox1", "Material"), Hinted("ComboBox3", "Kerntyp"),
+        Hinted("Label20", "bitte Anschlusslänge zuschlagen"), Hinted("Label8", ""),
+        Hinted("Label67", "Original-Typ-Bezeichnung"), Painted("Edit1", Color::clLime),
+        Painted("Edit2", Color::clGreen), Shows("Label75", "Hersteller: AMIDON Associates Inc.")}) {
+    Verify(*window, check, separator);
+  }
+  QVERIFY(!window->findChild<QLabel*>(QStringLiteral("Label122"))->autoFillBackground());
+
+  // The ohm sign is drawn by a font that has it.
+  auto* ohm = window->findChild<QLabel*>(QStringLiteral("Label25"));
+  QCOMPARE(ohm->text(), QStringLiteral("Ω"));
+  QVERIFY(QFontMetrics(ohm->font()).inFont(QChar(0x03A9)));
+}
+
+void WindowTest::pageFlows_data() {
+  QTest::addColumn<char32_t>("separator");
+  QTest::addColumn<Flow>("flow");
+
+  const std::vector<std::pair<const char*, Flow>> flows{
+      {"iron powder: T50-2",
+       {{{Pick("ComboBox2", "T50"), Pick("ComboBox1", "2"), Type("Edit1", "10.0"), Type("Edit3", "7000"),
+          Type("Edit2", "20")},
+         {},
+         {Holds("Edit1", "10.0"), Shows("Label9", "12.70"), Shows("Label12", "7.70"), Shows("Label15", "4.83"),
+          Shows("Label2", " 4.90"), Shows("Label33", ""), Painted("Label33", Color::clSilver), Hinted("Label33", ""),
+          Enabled("Edit1", true), Shows("Label36", "45.2"), Shows("Label29", "0.54"), Shows("Label21", " 66"),
+          Shows("Label24", " 440"), Shows("Label38", "  2.0"), Shows("Label40", "  86"),
+          Painted("Label27", Color::clRed), Painted("Label32", Color::clRed), Shows("Label6", "1...30")}}}},
+      {"ferrite: FT37-43",
+       {{{Pick("ComboBox5", "FT37"), Pick("ComboBox6", "43"), Type("Edit17", "100.0"), Type("Edit18", "1000"),
+          Type("Edit19", "10")},
+         {},
+         {Holds("Edit17", "100.0"), Shows("Label111", "0,01...1"), Shows("Label112", "1...50"),
+          Shows("Label113", "30...600"), Shows("Label118", "9.50"), Shows("Label119", "4.75"),
+          Shows("Label120", "3.18"), Shows("Label121", "420.00"), Shows("Label122", ""),
+          Painted("Label122", Color::clSilver), Enabled("Edit17", true), Shows("Label123", "15.4"),
+          Shows("Label136", "0.97"), Shows("Label135", " 17"), Shows("Label141", " 628"), Shows("Label147", " 42.0"),
+          Shows("Label148", " 264")}}}},
+      {"SIFERRIT: R10-N30",
+       {{{Pick("ComboBox3", "R10"), Pick("ComboBox4", "N30"), Type("Edit11", "100"), Type("Edit12", "1000"),
+          Type("Edit13", "10.0")},
+         {},
+         {Holds("Edit13", "10.0"), Shows("Label77", "11.00"), Shows("Label78", "5.05"), Shows("Label79", "4.95"),
+          Shows("Label65", "1760"), Shows("Label67", "B64290-K38-X830"), Painted("Label67", Color::clBlue),
+          Shows("Label154", "Breitbandübertrager"), Shows("Label155", "keine f-Angabe"), Shows("Label66", "7.5"),
+          Shows("Label80", "2.10"), Shows("Label81", " 12"), Shows("Label92", " 628"), Shows("Label98", "176.0"),
+          Shows("Label100", "1106"), Enabled("Edit11", true)}}}},
+      {"unknown core: 10 turns, 4 µH",
+       {{{Type("Edit4", "10"), Type("Edit5", "4.0"), Type("Edit6", "10"), Type("Edit7", "20")},
+         {},
+         {Holds("Edit5", "4.0"), Shows("Label43", "40.00"), Shows("Label49", " 16"), Shows("Label50", "16.00")}}}},
+      {"air coil: both groups",
+       {{{Type("Edit8", "10"), Type("Edit9", "10"), Type("Edit10", "20")}, {}, {Shows("Label57", "  0.4")}},
+        {{Type("Edit14", "0.4"), Type("Edit15", "10"), Type("Edit16", "20")},
+         {},
+         {Holds("Edit14", "0.4"), Shows("Label104", " 10.0"), Shows("Label57", "  0.4")}}}},
+      // A failure ends the recalculation: the labels after the failing step keep what they showed.
+      {"iron powder: a bad frequency holds reactances, swatch and range",
+       {{{Pick("ComboBox2", "T50"), Pick("ComboBox1", "2"), Type("Edit1", "10"), Type("Edit3", "7000"),
+          Type("Edit2", "20")},
+         {},
+         {Shows("Label24", " 440")}},
+        {{Type("Edit3", "x"), Pick("ComboBox1", "1")},
+         {"'7000x' ist kein gültiger Gleitkommawert.", "'7000x' ist kein gültiger Gleitkommawert."},
+         {Shows("Label2", "10.00"), Shows("Label36", "31.6"), Shows("Label24", " 440"), Shows("Label38", "  2.0"),
+          Shows("Label40", "  86"), Painted("Label27", Color::clRed), Shows("Label6", "1...30")}}}},
+      {"unknown core: a negative wanted inductance",
+       {{{Type("Edit4", "10"), Type("Edit5", "4"), Type("Edit7", "20")},
+         {},
+         {Shows("Label43", "40.00"), Shows("Label49", "  0"), Shows("Label50", "16.00")}},
+        {{Type("Edit6", "-1")},
+         {"'-' ist kein gültiger Gleitkommawert.", "Fehler bei Gleitkomma-Operation."},
+         {Shows("Label43", "40.00"), Shows("Label49", "  0"), Shows("Label50", "16.00")}}}},
+      // A pair that is not made disables the inductance edit; a made pair takes its old text again.
+      {"iron powder: not made and back",
+       {{{Type("Edit1", "10")},
+         {},
+         {Holds("Edit1", "1"), Enabled("Edit1", false), Shows("Label9", "0.00"), Shows("Label33", kNotMade)}},
+        {{Pick("ComboBox2", "T12"), Pick("ComboBox1", "26"), Type("Edit3", "7000")},
+         {},
+         {Shows("Label33", kNotMade), Painted("Label33", Color::clFuchsia), Hinted("Label33", kIronPowderHint),
+          Enabled("Edit1", false), Shows("Label24", "   0"), Painted("Label27", Color::clYellow),
+          Painted("Label32", Color::clWhite), Shows("Label6", "0...1")}},
+        {{Pick("ComboBox1", "2")},
+         {},
+         {Shows("Label2", " 2.00"), Shows("Label33", ""), Painted("Label33", Color::clSilver), Hinted("Label33", ""),
+          Enabled("Edit1", true), Holds("Edit1", "1"), Shows("Label36", "22.4"), Shows("Label6", "1...30")}}}},
+      {"ferrite: not made and back",
+       {{{Pick("ComboBox5", "FT114-A"), Pick("ComboBox6", "43")},
+         {},
+         {Shows("Label121", " 0.00"), Shows("Label122", kNotMade), Painted("Label122", Color::clFuchsia),
+          Hinted("Label122", kFerriteHint), Enabled("Edit17", false)}},
+        {{Pick("ComboBox6", "61")},
+         {},
+         {Shows("Label121", "146.00"), Shows("Label122", ""), Painted("Label122", Color::clSilver),
+          Hinted("Label122", ""), Enabled("Edit17", true)}}}},
+      {"SIFERRIT: not made and back",
+       {{{Pick("ComboBox3", "R2,5"), Pick("ComboBox4", "N27"), Type("Edit12", "1000")},
+         {},
+         {Shows("Label67", "nicht verfügbar!"), Enabled("Edit11", false), Shows("Label92", "   0")}},
+        {{Pick("ComboBox4", "N30")},
+         {},
+         {Shows("Label65", " 440"), Shows("Label67", "B64290-P35-X830"), Enabled("Edit11", true)}}}},
+  };
+  for (const auto& [name, flow] : flows) {
+    QTest::addRow("%s [,]", name) << U',' << flow;
+    QTest::addRow("%s [.]", name) << U'.' << flow;
+  }
+}
+
+void WindowTest::pageFlows() {
+  QFETCH(char32_t, separator);
+  QFETCH(Flow, flow);
+  const auto window = OpenWindow(separator);
+  QVERIFY(window);
+  for (std::size_t stage = 0; stage < flow.size(); ++stage) {
+    const MessageBoxWatcher boxes;
+    for (const Step& step : flow[stage].steps) {
+      Run(*window, step);
+      if (QTest::currentTestFailed()) return;
+    }
+    QCOMPARE(boxes.Texts(), flow[stage].messages);
+    for (const MessageBoxWatcher::Seen& box : boxes.seen()) {
+      QCOMPARE(box.title, QStringLiteral("Spulino"));
+      QCOMPARE(box.icon, QMessageBox::Critical);
+      QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+    for (const Check& check : flow[stage].checks) {
+      Verify(*window, check, separator);
+      if (QTest::currentTestFailed()) {
+        qWarning("stage %zu, %s", stage + 1, qPrintable(check.control));
+        return;
+      }
+    }
+  }
+}
+
+void WindowTest::infoShowsOneAboutBox() {
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  auto* info = window->findChild<QAction*>(QStringLiteral("Info1"));
+  auto* about = window->findChild<QDialog*>(QStringLiteral("AboutBox"));
+  QVERIFY(about != nullptr && !about->isVisible());
+
+  info->trigger();
+  info->trigger();
+  QCOMPARE(window->findChildren<QDialog*>(QStringLiteral("AboutBox")).size(), 1);
+  QVERIFY(about->isVisible());
+  QVERIFY(!about->isModal());
+  QCOMPARE(about->windowTitle(), QStringLiteral("Software für Funkamateure "));
+  QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Produktname"))->text(), QStringLiteral("Spulino"));
+  QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Version"))->text(), QStringLiteral("Version 1.0a"));
+  QVERIFY(!about->findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
+
+  QTest::mouseClick(about->findChild<QAbstractButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
+  QVERIFY(!about->isVisible());
+  info->trigger();
+  QVERIFY(about->isVisible());
+  about->close();
+  QVERIFY(!about->isVisible());
+  QCOMPARE(window->findChildren<QDialog*>(QStringLiteral("AboutBox")).size(), 1);
+}
+
+void WindowTest::helpWithoutFileKeepsRunning() {
+  // A help file in the current directory is no help file of the program's.
+  QTemporaryDir current;
+  QVERIFY(current.isValid());
+  QFile stray(current.filePath(QStringLiteral("spulino.html")));
+  QVERIFY(stray.open(QIODevice::WriteOnly));
+  stray.write("<h1>fremd</h1>");
+  stray.close();
+  const QString previous = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(current.path()));
+  const QStringList defaults = app::DefaultHelpFolders();
+  QCOMPARE(app::FindHelpFile(defaults), QString());
+
+  const auto window = OpenWindow(U',', {emptyFolder_.path()});
+  QVERIFY(window);
+  const MessageBoxWatcher boxes;
+  window->findChild<QAction*>(QStringLiteral("Help1"))->trigger();
+  auto* help = window->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+  QVERIFY(help != nullptr && help->isVisible());
+  const QString shown = help->findChild<QTextBrowser*>()->toPlainText();
+  QVERIFY2(shown.contains(QStringLiteral("nicht gefunden")), qPrintable(shown));
+  QVERIFY(!shown.contains(QStringLiteral("fremd")));
+  QVERIFY(boxes.Texts().isEmpty());
+
+  // The program goes on working.
+  QVERIFY(window->isVisible());
+  Run(*window, Type("Edit8", "20"));
+  Run(*window, Type("Edit9", "25"));
+  Run(*window, Type("Edit10", "30"));
+  Verify(*window, Shows("Label57", "  6.0"), U',');
+  QVERIFY(QDir::setCurrent(previous));
+  for (const QString& folder : defaults) QVERIFY2(QDir(folder) != QDir(current.path()), qPrintable(folder));
+}
+
+void WindowTest::helpOpensAtItsTop() {
+  QTemporaryDir folder;
+  QVERIFY(folder.isValid());
+  QFile file(folder.filePath(QStringLiteral("spulino.html")));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QByteArray html = "<html><body><h1 id=\"inhalt\">Inhalt</h1><p><a href=\"#luftspulen\">Luftspulen</a></p>";
+  for (int filler = 0; filler < 200; ++filler) html += "<p>Zeile</p>";
+  html += "<h2 id=\"luftspulen\">Luftspulen</h2>";
+  for (int filler = 0; filler < 200; ++filler) html += "<p>Zeile</p>";
+  file.write(html + "</body></html>");
+  file.close();
+
+  const auto window = OpenWindow(U',', {emptyFolder_.path(), folder.path()});
+  QVERIFY(window);
+  auto* help1 = window->findChild<QAction*>(QStringLiteral("Help1"));
+  help1->trigger();
+  auto* browser = window->findChild<QWidget*>(QStringLiteral("HelpWindow"))->findChild<QTextBrowser*>();
+  QVERIFY(browser != nullptr);
+  QCOMPARE(browser->source(), QUrl::fromLocalFile(file.fileName()));
+  QVERIFY(browser->toPlainText().startsWith(QStringLiteral("Inhalt")));
+
+  // Read further down, then "&Help" again: the contents at the top.
+  browser->scrollToAnchor(QStringLiteral("luftspulen"));
+  QVERIFY(browser->verticalScrollBar()->value() > 0);
+  help1->trigger();
+  QCOMPARE(browser->verticalScrollBar()->value(), 0);
+  QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("HelpWindow")).size(), 1);
+}
+
+}  // namespace spulino
+
+QTEST_MAIN(spulino::WindowTest)
+#include "WindowTest.moc"
