@@ -8,9 +8,13 @@
 namespace spulino::ui {
 
 CalculatorPage::CalculatorPage(const PageLayout& layout, const PageContext& context, QWidget* parent)
-    : QWidget(parent), controls_(BuildControls(this, layout.controls, context.editKeyFilter)) {
+    : QWidget(parent) {
+  // The form's font, set before the controls are built so that captions
+  // measure their text in it.
+  setFont(MakeFont(kSystem));
   setMinimumSize(kPageArea.width, kPageArea.height);
   PaintFace(this, kButtonFaceColor);
+  controls_ = BuildControls(this, layout.controls, context.editKeyFilter);
   QWidget* previous = nullptr;
   for (const std::string_view name : layout.tabOrder) {
     QWidget* next = controls_.Widget(name);

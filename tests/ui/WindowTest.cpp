@@ -131,6 +131,7 @@ class WindowTest : public QObject {
   void startState();
   void pageFlows_data();
   void pageFlows();
+  void tabOrder();
   void infoShowsOneAboutBox();
   void helpWithoutFileKeepsRunning();
   void helpOpensAtItsTop();
@@ -399,6 +400,29 @@ void WindowTest::pageFlows() {
         return;
       }
     }
+  }
+}
+
+void WindowTest::tabOrder() {
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  auto* notebook = window->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
+  const std::vector<QStringList> orders{{"Edit1", "Edit3", "ComboBox1", "ComboBox2", "Edit2"},
+                                        {"ComboBox5", "ComboBox6", "Edit17", "Edit18", "Edit19"},
+                                        {"ComboBox3", "ComboBox4", "Edit11", "Edit12", "Edit13"},
+                                        {"Edit4", "Edit5", "Edit6", "Edit7"},
+                                        {"Edit8", "Edit9", "Edit10", "Edit14", "Edit15", "Edit16"}};
+  for (int page = 0; page < notebook->count(); ++page) {
+    notebook->setCurrentIndex(page);
+    window->findChild<QWidget*>(orders[page].front())->setFocus(Qt::TabFocusReason);
+    QStringList visited{QApplication::focusWidget()->objectName()};
+    while (visited.size() < orders[page].size()) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(visited, orders[page]);
   }
 }
 
