@@ -1,0 +1,197 @@
+// libFuzzer target: arbitrary bytes through ReadEditValue, FormatFixed and
+// every page recalculation, checking what must hold for any input.
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "fuzz/FuzzInput.h"
+#include "numeric/Arithmetic.h"
+#include "numeric/EditValue.h"
+#include "numeric/Failure.h"
+#include "numeric/FormatFixed.h"
+#include "pages/Handlers.h"
+
+namespace spulino::fuzz {
+namespace {
+
+constexpr std::size_t kMaxCaptionCharacters = 255;
+constexpr char32_t kSeparators[] = {U'.', U','};
+
+void Require(bool holds, const char* what, std::string_view detail = {}) {
+  if (holds) return;
+  std::fprintf(stderr, "invariant broken: %s [%.*s]\n", what, static_cast<int>(detail.size()), detail.data());
+  std::abort();
+}
+
+std::string ConversionMessage(std::string_view text) {
+  return "'" + std::string(text) + "' ist kein gültiger Gleitkommawert";
+}
+
+// The fixed message of each kind that quotes nothing.
+std::string_view FixedMessage(numeric::FailureKind kind) {
+  switch (kind) {
+    case numeric::FailureKind::DivisionByZero: return "Gleitkommadivision durch Null";
+    case numeric::FailureKind::InvalidOperation: return "Fehler bei Gleitkomma-Operation";
+    case numeric::FailureKind::Overflow: return "Überlauf bei Gleitkomma-Operation";
+    case numeric::FailureKind::Conversion: break;
+  }
+  return {};
+}
+
+std::size_t CharacterCount(std::string_view utf8) {
+  std::size_t count = 0;
+  for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return count;
+}
+
+// ReadEditValue yields a finite 6-byte value, or fails with a conversion
+// message quoting the whole text, or with the overflow message.
+std::optional<numeric::Failure> CheckedRead(std::string_view text, numeric::InputLocale locale) {
+  try {
+    const long double value = numeric::ReadEditValue(text, locale);
+    Require(std::isfinite(value), "ReadEditValue is finite", text);
+    Require(numeric::Store(value) == value, "ReadEditValue is a stored value", text);
+    Require(numeric::ReadEditValue(text, locale) == value, "ReadEditValue repeats", text);
+    return std::nullopt;
+  } catch (const numeric::FailureError& error) {
+    const numeric::Failure& failure = error.failure();
+    if (failure.kind == numeric::FailureKind::Conversion) {
+      Require(failure.message == ConversionMessage(text), "conversion message quotes the whole text", text);
+    } else {
+      Require(failure.kind == numeric::FailureKind::Overflow, "ReadEditValue fails by conversion or overflow", text);
+      Require(failure.message == FixedMessage(failure.kind), "overflow message", failure.message);
+    }
+    return failure;
+  }
+}
+
+// ToDecimal's own arithmetic agrees with the library's correctly rounded
+// 18 digits, which it falls back on only outside the range it handles.
+void CheckToDecimal(long double value) {
+  const long double magnitude = std::fabs(value);
+  if (!std::isfinite(magnitude) || magnitude == 0) return;
+  std::array<char, 64> buffer{};
+  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific,
+                                 numeric::kSignificantDigits - 1);
+  const std::string_view text(buffer.data(), static_cast<std::size_t>(end.ptr - buffer.data()));
+  const std::string digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, 17));
+  int exponent = 0;
+  const std::size_t e = text.find('e');
+  std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
+  const numeric::DecimalDigits decimal = numeric::ToDecimal(magnitude);
+  Require(std::to_string(decimal.significand) == digits && decimal.exponent == exponent,
+          "ToDecimal agrees with std::to_chars", text);
+}
+
+void CheckFormatFixed(long double value, int width, int decimals) {
+  const std::string text = numeric::FormatFixed(value, width, decimals);
+  Require(numeric::FormatFixed(value, width, decimals) == text, "FormatFixed repeats", text);
+  const std::size_t blanks = text.find_first_not_of(' ');
+  Require(blanks != std::string::npos, "FormatFixed writes more than blanks", text);
+  Require(blanks == 0 || text.size() == static_cast<std::size_t>(width), "padded to the width, no further", text);
+  std::string_view body = std::string_view(text).substr(blanks);
+  if (std::isnan(value)) {
+    Require(body == "NAN", "NaN reads NAN", text);
+    return;
+  }
+  if (std::signbit(value)) {
+    Require(body.starts_with('-'), "a negative sign is written", text);
+    body.remove_prefix(1);
+  }
+  if (std::isinf(value)) {
+    Require(body == "INF", "infinity reads INF", text);
+    return;
+  }
+  if (body.find('E') != std::string_view::npos) {
+    // 18 digits, "E", a sign and at least two exponent digits; the digits
+    // may have rounded up to 1e36.
+    Require(std::fabs(value) >= 9.99999999999999999e35L, "exponent form only from 1e36 on", text);
+    const bool shaped = body.size() >= 23 && body[1] == '.' && body[19] == 'E' &&
+                        (body[20] == '+' || body[20] == '-') &&
+                        body.substr(0, 19).find_first_not_of("0123456789.", 0) == std::string_view::npos &&
+                        body.substr(21).find_first_not_of("0123456789") == std::string_view::npos;
+    Require(shaped, "exponent form d.ddddddddddddddddd E±xx", text);
+    return;
+  }
+  const std::size_t integerDigits = std::min(body.find_first_not_of("0123456789"), body.size());
+  Require(integerDigits > 0, "an integer part", text);
+  Require(integerDigits == 1 || body[0] != '0', "no leading zeros", text);
+  if (decimals == 0) {
+    Require(integerDigits == body.size(), "no point without decimals", text);
+  } else {
+    Require(integerDigits < body.size() && body[integerDigits] == '.', "a point before the decimals", text);
+    const std::string_view fraction = body.substr(integerDigits + 1);
+    Require(fraction.size() == static_cast<std::size_t>(decimals) &&
+                fraction.find_first_not_of("0123456789") == std::string_view::npos,
+            "exactly the decimals asked for", text);
+  }
+}
+
+void CheckRecalculation(const pages::Handler& handler, std::span<const int> selections,
+                        std::span<const std::string_view> texts, numeric::InputLocale locale) {
+  const pages::HandlerInputs inputs{selections, texts, locale};
+  const pages::Recalculation result = handler.recalculate(inputs);
+  const pages::Recalculation again = handler.recalculate(inputs);
+  Require(result.assignments == again.assignments && result.failure == again.failure, "a recalculation repeats",
+          handler.name);
+  for (const pages::Assignment& assignment : result.assignments) {
+    const bool isText = std::holds_alternative<std::string>(assignment.value);
+    const bool isColor = std::holds_alternative<catalogs::Color>(assignment.value);
+    switch (assignment.property) {
+      case pages::Property::Caption:
+        Require(isText, "a caption is a text", assignment.control);
+        Require(CharacterCount(std::get<std::string>(assignment.value)) <= kMaxCaptionCharacters,
+                "a caption has at most 255 characters", std::get<std::string>(assignment.value));
+        break;
+      case pages::Property::Color: Require(isColor, "a colour is a colour", assignment.control); break;
+      case pages::Property::ShowHint:
+      case pages::Property::Enabled: Require(!isText && !isColor, "a switch is a flag", assignment.control); break;
+    }
+  }
+  if (!result.failure) return;
+  const numeric::Failure& failure = *result.failure;
+  if (failure.kind != numeric::FailureKind::Conversion) {
+    Require(!FixedMessage(failure.kind).empty(), "one of the four kinds", handler.name);
+    Require(failure.message == FixedMessage(failure.kind), "the kind's own message", failure.message);
+    return;
+  }
+  // The quoted text is one of the page's edits, and one that does not convert.
+  bool quotesAnEdit = false;
+  for (const std::string_view text : texts) {
+    if (failure.message != ConversionMessage(text)) continue;
+    const auto read = CheckedRead(text, locale);
+    quotesAnEdit = read && read->kind == numeric::FailureKind::Conversion;
+    if (quotesAnEdit) break;
+  }
+  Require(quotesAnEdit, "a conversion failure quotes an edit that does not convert", failure.message);
+}
+
+}  // namespace
+}  // namespace spulino::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace spulino;
+  const fuzz::FuzzInput input = fuzz::Decode({data, size});
+  fuzz::CheckToDecimal(input.value);
+  fuzz::CheckFormatFixed(input.value, input.width, input.decimals);
+  std::size_t handlerIndex = 0;
+  for (const pages::Handler& handler : pages::AllHandlers()) {
+    const std::vector<int>& selections = input.selections[handlerIndex++];
+    std::vector<std::string_view> texts(handler.edits.size());
+    for (std::size_t i = 0; i < texts.size() && i < input.texts.size(); ++i) texts[i] = input.texts[i];
+    for (const char32_t separator : fuzz::kSeparators) {
+      fuzz::CheckRecalculation(handler, selections, texts, {separator});
+    }
+  }
+  for (const char32_t separator : fuzz::kSeparators) fuzz::CheckedRead(input.rest, {separator});
+  return 0;
+}
