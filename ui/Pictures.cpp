@@ -20,9 +20,11 @@ QPixmap RenderSvg(const QString& path, QSize size, qreal devicePixelRatio) {
   return pixmap;
 }
 
-QIcon SvgIcon(const QString& path) {
+QIcon SvgIcon(const QString& drawing, const QString& smallDrawing) {
   QIcon icon;
-  for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) icon.addPixmap(RenderSvg(path, {side, side}, 1.0));
+  for (const int side : {16, 22, 24, 32, 48, 64, 128, 256}) {
+    icon.addPixmap(RenderSvg(side < 32 ? smallDrawing : drawing, {side, side}, 1.0));
+  }
   return icon;
 }
 

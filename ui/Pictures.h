@@ -14,7 +14,8 @@ namespace spulino::ui {
 // transparent pixmap of that size.
 QPixmap RenderSvg(const QString& path, QSize size, qreal devicePixelRatio);
 
-// The application icon in the sizes window managers and task bars ask for.
-QIcon SvgIcon(const QString& path);
+// The application icon in the sizes window managers and task bars ask for:
+// below 32 px from smallDrawing (fewer, bolder strokes), else from drawing.
+QIcon SvgIcon(const QString& drawing, const QString& smallDrawing);
 
 }  // namespace spulino::ui

@@ -441,7 +441,10 @@ void WindowTest::infoShowsOneAboutBox() {
   QCOMPARE(about->windowTitle(), QStringLiteral("Software für Funkamateure "));
   QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Produktname"))->text(), QStringLiteral("Spulino"));
   QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Version"))->text(), QStringLiteral("Version 1.0a"));
-  QVERIFY(!about->findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
+  // The picture is drawn from the compiled-in drawing, not left blank.
+  const QImage picture = about->findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().toImage();
+  QVERIFY(!picture.isNull());
+  QCOMPARE(picture.pixelColor(picture.width() / 2, picture.height() / 2).alpha(), 255);
 
   QTest::mouseClick(about->findChild<QAbstractButton*>(QStringLiteral("OKButton")), Qt::LeftButton);
   QVERIFY(!about->isVisible());
