@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <initializer_list>
 
 #include "ui/Pictures.h"
 
@@ -29,13 +30,15 @@ Qt::Alignment ToQt(Align align) {
   return Qt::AlignLeft | Qt::AlignTop;
 }
 
-void PaintText(QWidget* widget, catalogs::Color color) {
+void SetColor(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, catalogs::Color color) {
   QPalette palette = widget->palette();
-  const QColor text = ToQColor(color);
-  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
-    palette.setColor(role, text);
-  }
+  for (const QPalette::ColorRole role : roles) palette.setColor(role, ToQColor(color));
   widget->setPalette(palette);
+}
+
+// A label's or group's caption, an edit's text, a list's item.
+void PaintText(QWidget* widget, catalogs::Color color) {
+  SetColor(widget, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, color);
 }
 
 void Dress(QWidget* widget, const ControlRow& row) {
@@ -153,19 +156,12 @@ Controls BuildControls(QWidget* host, std::span<const ControlRow> rows, QObject*
 }
 
 void PaintFace(QWidget* widget, catalogs::Color color) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, ToQColor(color));
-  widget->setPalette(palette);
+  SetColor(widget, {QPalette::Window}, color);
   widget->setAutoFillBackground(true);
 }
 
 void PaintBackground(QWidget* widget, catalogs::Color color) {
-  QPalette palette = widget->palette();
-  const QColor face = ToQColor(color);
-  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button}) {
-    palette.setColor(role, face);
-  }
-  widget->setPalette(palette);
+  SetColor(widget, {QPalette::Window, QPalette::Base, QPalette::Button}, color);
   widget->setAutoFillBackground(true);
 }
 
