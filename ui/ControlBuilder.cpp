@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <QtGlobal>
 #include <initializer_list>
 
 #include "ui/Pictures.h"
@@ -91,9 +92,7 @@ QWidget* MakePicture(const ControlRow& row, qreal devicePixelRatio) {
 
 QWidget* MakeButton(const ControlRow& row) {
   // The form's only button kind is the OK button with the standard OK glyph.
-  auto* button =
-      new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton), ToQString(row.caption));
-  return button;
+  return new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton), ToQString(row.caption));
 }
 
 QWidget* Make(const ControlRow& row, QObject* keyFilter, qreal devicePixelRatio) {
@@ -145,7 +144,8 @@ Controls BuildControls(QWidget* host, std::span<const ControlRow> rows, QObject*
       QWidget* widget = Make(row, editKeyFilter, devicePixelRatio);
       widget->setObjectName(ToQString(row.name));
       QWidget* parent = row.parent.empty() ? host : controls.Widget(row.parent);
-      widget->setParent(parent != nullptr ? parent : host);
+      if (parent == nullptr) qFatal("%s: no group or panel of that name", qPrintable(widget->objectName()));
+      widget->setParent(parent);
       Dress(widget, row);
       widget->setGeometry(row.place.x, row.place.y, row.place.width, row.place.height);
       FitCaption(widget, row);

@@ -33,8 +33,9 @@ class Controls {
   std::vector<Entry> entries_;
 };
 
-// Builds every row on host (or on the row's group or panel, which the table
-// names before or after it). Every edit gets editKeyFilter as its event filter.
+// Builds every row on host, or on the group or panel the row names (anywhere
+// in the table; a name it lacks is a fault of the table and stops the
+// program). Every edit gets editKeyFilter as its event filter.
 Controls BuildControls(QWidget* host, std::span<const ControlRow> rows, QObject* editKeyFilter);
 
 // Paints a control's background in a named colour: a label's or group's
