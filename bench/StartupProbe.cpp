@@ -1,0 +1,66 @@
+// One start-up, timed from main() to the window shown, in a process of its
+// own so that its peak memory is its alone. scripts/bench.sh runs it many
+// times, alternating the two variants, and compares their medians.
+//   startup_probe spulino   the program's start: main window, about box, icon
+//   startup_probe bare      a bare QMainWindow, shown the same way
+//   startup_probe label     the bare window with one line of text: what
+//                           loading the fonts alone costs
+// Prints "<nanoseconds since main()> <peak resident kB>" once the window is
+// shown; the caller may time the whole start from its own clock.
+
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "app/HelpWindow.h"
+#include "app/MainWindow.h"
+#include "ui/Binding.h"
+#include "ui/Pictures.h"
+
+namespace {
+
+// VmHWM from /proc/self/status: the most memory the process has held.
+long PeakResidentKilobytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  const auto start = std::chrono::steady_clock::now();
+  const std::string variant = argc == 2 ? argv[1] : "";
+  if (variant != "spulino" && variant != "bare" && variant != "label") {
+    std::fprintf(stderr, "usage: %s spulino|bare|label\n", argv[0]);
+    return 2;
+  }
+  QApplication application(argc, argv);
+  std::unique_ptr<QMainWindow> window;
+  if (variant != "spulino") {
+    window = std::make_unique<QMainWindow>();
+    if (variant == "label") window->setCentralWidget(new QLabel(QStringLiteral("Eisenpulver T..-..")));
+  } else {
+    // As main.cpp starts the program.
+    QApplication::setApplicationName(QString::fromUtf8(spulino::ui::kApplicationTitle));
+    QApplication::setDesktopFileName(QStringLiteral("spulino"));
+    QApplication::setWindowIcon(spulino::ui::SvgIcon(QStringLiteral(":/spulino/icons/spulino.svg"),
+                                                     QStringLiteral(":/spulino/icons/spulino-small.svg")));
+    window = std::make_unique<spulino::app::MainWindow>(
+        spulino::app::WindowSettings{spulino::app::SystemInputLocale(), spulino::app::DefaultHelpFolders()});
+  }
+  window->show();
+  QApplication::processEvents();  // the first paint
+  const auto shown = std::chrono::steady_clock::now();
+  std::printf("%lld %ld\n", static_cast<long long>(std::chrono::nanoseconds(shown - start).count()),
+              PeakResidentKilobytes());
+  std::fflush(stdout);  // the caller stops its clock at this line, before the teardown
+  return 0;
+}
