@@ -6,11 +6,14 @@
 #   scripts/test.sh build ctest     only the stages named
 #
 # SPULINO_BUILD_DIR chooses the build folder of the dev preset (default
-# build/dev). A new stage is a function stage_<name> and its name in STAGES.
+# build/dev), SPULINO_ASAN_BUILD_DIR that of the asan preset (default
+# build/asan), SPULINO_FUZZ_BUILD_DIR that of the fuzzer (default build/fuzz).
+# A new stage is a function stage_<name> and its name in STAGES.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_DIR=${SPULINO_BUILD_DIR:-build/dev}
+ASAN_BUILD_DIR=${SPULINO_ASAN_BUILD_DIR:-build/asan}
 JOBS=$(nproc)
 
 stage_setup() { scripts/setup.sh; }
@@ -21,6 +24,16 @@ stage_build() {
 }
 
 stage_ctest() { ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure; }
+
+# The core's tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+stage_asan() {
+  cmake --preset asan -B "$ASAN_BUILD_DIR"
+  cmake --build "$ASAN_BUILD_DIR" -j "$JOBS"
+  ctest --test-dir "$ASAN_BUILD_DIR" -j "$JOBS" --output-on-failure
+}
+
+# A minute of fuzzing the core from the worked examples; scripts/fuzz.sh runs longer.
+stage_fuzz() { scripts/fuzz.sh 60; }
 
 # The C++ files of the checkout, as the repository's .clang-format wants them.
 stage_format() {
@@ -33,7 +46,7 @@ stage_format() {
   echo "$files" | xargs -d '\n' clang-format --dry-run --Werror
 }
 
-STAGES=(setup build ctest format)
+STAGES=(setup build ctest asan format)
 
 for stage in "${@:-${STAGES[@]}}"; do
   if ! declare -F "stage_$stage" >/dev/null; then
