@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -61,6 +62,8 @@ int main(int argc, char* argv[]) {
   const auto shown = std::chrono::steady_clock::now();
   std::printf("%lld %ld\n", static_cast<long long>(std::chrono::nanoseconds(shown - start).count()),
               PeakResidentKilobytes());
-  std::fflush(stdout);  // the caller stops its clock at this line, before the teardown
-  return 0;
+  std::fflush(stdout);
+  // Without the teardown, so that callgrind counts the start alone: the bare
+  // window would start the font system only while shutting down.
+  std::_Exit(0);
 }
