@@ -42,11 +42,7 @@ void RegisterReadEditValue() {
   for (const EditText& edit : kTexts) {
     benchmark::RegisterBenchmark(edit.name, [&edit](benchmark::State& state) {
       for (auto _ : state) {
-        try {
-          benchmark::DoNotOptimize(numeric::ReadEditValue(edit.text, {edit.separator}));
-        } catch (const numeric::FailureError& error) {
-          benchmark::DoNotOptimize(&error);
-        }
+        benchmark::DoNotOptimize(numeric::ReadEditValue(edit.text, {edit.separator}));
       }
     });
   }

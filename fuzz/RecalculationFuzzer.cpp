@@ -56,22 +56,21 @@ std::size_t CharacterCount(std::string_view utf8) {
 // ReadEditValue yields a finite 6-byte value, or fails with a conversion
 // message quoting the whole text, or with the overflow message.
 std::optional<numeric::Failure> CheckedRead(std::string_view text, numeric::InputLocale locale) {
-  try {
-    const long double value = numeric::ReadEditValue(text, locale);
-    Require(std::isfinite(value), "ReadEditValue is finite", text);
-    Require(numeric::Store(value) == value, "ReadEditValue is a stored value", text);
-    Require(numeric::ReadEditValue(text, locale) == value, "ReadEditValue repeats", text);
+  const numeric::Checked read = numeric::ReadEditValue(text, locale);
+  Require(numeric::ReadEditValue(text, locale) == read, "ReadEditValue repeats", text);
+  if (!read.failure) {
+    Require(std::isfinite(read.value), "ReadEditValue is finite", text);
+    Require(numeric::Store(read.value) == read, "ReadEditValue is a stored value", text);
     return std::nullopt;
-  } catch (const numeric::FailureError& error) {
-    const numeric::Failure& failure = error.failure();
-    if (failure.kind == numeric::FailureKind::Conversion) {
-      Require(failure.message == ConversionMessage(text), "conversion message quotes the whole text", text);
-    } else {
-      Require(failure.kind == numeric::FailureKind::Overflow, "ReadEditValue fails by conversion or overflow", text);
-      Require(failure.message == FixedMessage(failure.kind), "overflow message", failure.message);
-    }
-    return failure;
   }
+  numeric::Failure failure = numeric::FailureOf(*read.failure, text);
+  if (failure.kind == numeric::FailureKind::Conversion) {
+    Require(failure.message == ConversionMessage(text), "conversion message quotes the whole text", text);
+  } else {
+    Require(failure.kind == numeric::FailureKind::Overflow, "ReadEditValue fails by conversion or overflow", text);
+    Require(failure.message == FixedMessage(failure.kind), "overflow message", failure.message);
+  }
+  return failure;
 }
 
 // ToDecimal's own arithmetic agrees with the library's correctly rounded

@@ -7,22 +7,22 @@
 
 namespace spulino::numeric {
 
-long double Store(long double x) {
+Checked Store(long double x) {
   const auto stored = Real48::Round(x);
-  if (!stored) throw FailureError(OverflowFailure());
-  return stored->Value();
+  if (!stored) return {0, FailureKind::Overflow};
+  return {stored->Value(), std::nullopt};
 }
 
-long double Divide(long double dividend, long double divisor) {
+Checked Divide(long double dividend, long double divisor) {
   if (divisor == 0) {
-    throw FailureError(dividend == 0 || std::isnan(dividend) ? InvalidOperationFailure() : DivisionByZeroFailure());
+    return {0, dividend == 0 || std::isnan(dividend) ? FailureKind::InvalidOperation : FailureKind::DivisionByZero};
   }
-  return dividend / divisor;
+  return {dividend / divisor, std::nullopt};
 }
 
-long double SquareRoot(long double x) {
-  if (x < 0) throw FailureError(InvalidOperationFailure());
-  return std::sqrt(x);
+Checked SquareRoot(long double x) {
+  if (x < 0) return {0, FailureKind::InvalidOperation};
+  return {std::sqrt(x), std::nullopt};
 }
 
 }  // namespace spulino::numeric

@@ -6,6 +6,8 @@
 
 #include <numbers>
 
+#include "numeric/Failure.h"
+
 namespace spulino::numeric {
 
 // π as the x87 FLDPI constant (64-bit mantissa, rounded to nearest), and 2π.
@@ -13,17 +15,17 @@ inline constexpr long double kPi = 0xc.90fdaa22168c235p-2L;
 inline constexpr long double kTwoPi = 2 * kPi;
 static_assert(kPi == std::numbers::pi_v<long double>);
 
-// Rounds x into a 6-byte real and returns its exact value.
-// Store(0.1L) is 0.1 to 40 bits; Store(-1e-40L) is +0.
-// Throws FailureError(overflow) for |x| ≥ 2^127 after rounding, ±inf and NaN.
-long double Store(long double x);
+// Rounds x into a 6-byte real and yields its exact value.
+// Store(0.1L) is 0.1 to 40 bits; Store(-1e-40L) is +0. Fails with overflow
+// for |x| ≥ 2^127 after rounding, ±inf and NaN.
+Checked Store(long double x);
 
-// Divide(1, 4) is 0.25. Throws FailureError: division by zero for x/0 with
-// x ≠ 0, invalid operation for 0/0.
-long double Divide(long double dividend, long double divisor);
+// Divide(1, 4) is 0.25. Fails with division by zero for x/0 with x ≠ 0, and
+// as an invalid operation for 0/0.
+Checked Divide(long double dividend, long double divisor);
 
-// SquareRoot(2) is √2 rounded to extended. Throws FailureError(invalid
-// operation) for x < 0.
-long double SquareRoot(long double x);
+// SquareRoot(2) is √2 rounded to extended. Fails as an invalid operation for
+// x < 0.
+Checked SquareRoot(long double x);
 
 }  // namespace spulino::numeric

@@ -165,16 +165,19 @@ long double Evaluate(const Scanned& s) {
 
 }  // namespace
 
-long double ConvertEditText(std::string_view text, InputLocale locale) {
+Checked ConvertEditText(std::string_view text, InputLocale locale) {
   Scanned scanned;
   if (!Scan(text.empty() ? std::string_view("0") : text, locale.decimalSeparator, scanned)) {
-    throw FailureError(ConversionFailure(text));
+    return {0, FailureKind::Conversion};
   }
   const long double value = Evaluate(scanned);
-  if (!std::isfinite(value)) throw FailureError(ConversionFailure(text));
-  return value;
+  if (!std::isfinite(value)) return {0, FailureKind::Conversion};
+  return {value, std::nullopt};
 }
 
-long double ReadEditValue(std::string_view text, InputLocale locale) { return Store(ConvertEditText(text, locale)); }
+Checked ReadEditValue(std::string_view text, InputLocale locale) {
+  const Checked converted = ConvertEditText(text, locale);
+  return converted.failure ? converted : Store(converted.value);
+}
 
 }  // namespace spulino::numeric

@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "numeric/Failure.h"
 #include "numeric/InputLocale.h"
 
 namespace spulino::numeric {
@@ -18,12 +19,12 @@ inline constexpr int kConvertedCharacters = 63;
 // An empty text reads as "0". Only " " counts as a blank.
 //   ConvertEditText("12,5", {U','}) → 12.5     ConvertEditText(" 7 ", {}) → 7
 //   ConvertEditText("1e", {})        → 1        ConvertEditText(",", {U','}) → 0
-// Throws FailureError(conversion) quoting the whole text for anything else
-// ("-", "  ", "1.5" where the separator is ",", "inf", "0x10", "1e5000").
-long double ConvertEditText(std::string_view text, InputLocale locale);
+// Anything else fails as a conversion (whose message quotes the whole text):
+// "-", "  ", "1.5" where the separator is ",", "inf", "0x10", "1e5000".
+Checked ConvertEditText(std::string_view text, InputLocale locale);
 
 // ConvertEditText, then stored as a 6-byte real: what a page works on.
-// ReadEditValue("", {}) → 0; ReadEditValue("1e40", {}) throws overflow.
-long double ReadEditValue(std::string_view text, InputLocale locale);
+// ReadEditValue("", {}) → 0; ReadEditValue("1e40", {}) fails with overflow.
+Checked ReadEditValue(std::string_view text, InputLocale locale);
 
 }  // namespace spulino::numeric

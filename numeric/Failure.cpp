@@ -15,6 +15,16 @@ Failure InvalidOperationFailure() { return {FailureKind::InvalidOperation, "Fehl
 
 Failure OverflowFailure() { return {FailureKind::Overflow, "Überlauf bei Gleitkomma-Operation"}; }
 
+Failure FailureOf(FailureKind kind, std::string_view text) {
+  switch (kind) {
+    case FailureKind::Conversion: return ConversionFailure(text);
+    case FailureKind::DivisionByZero: return DivisionByZeroFailure();
+    case FailureKind::InvalidOperation: return InvalidOperationFailure();
+    case FailureKind::Overflow: return OverflowFailure();
+  }
+  return OverflowFailure();
+}
+
 std::string_view KindName(FailureKind kind) {
   switch (kind) {
     case FailureKind::Conversion: return "conversion";

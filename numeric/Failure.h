@@ -3,7 +3,7 @@
 // The four ways a step of a recalculation can fail, with the messages the
 // user sees (the message box adds the final ".").
 
-#include <exception>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,16 +26,17 @@ Failure OverflowFailure();
 // "conversion", "divisionByZero", "invalidOperation", "overflow".
 std::string_view KindName(FailureKind kind);
 
-// Carries a Failure out of the step that failed, up to the page function,
-// which turns it into its result. It never leaves the core.
-class FailureError : public std::exception {
- public:
-  explicit FailureError(Failure failure) : failure_(std::move(failure)) {}
-  const Failure& failure() const { return failure_; }
-  const char* what() const noexcept override { return failure_.message.c_str(); }
+// The failure of a kind; a conversion failure quotes the edit's text.
+// FailureOf(FailureKind::Overflow) is OverflowFailure().
+Failure FailureOf(FailureKind kind, std::string_view text = {});
 
- private:
-  Failure failure_;
+// The outcome of a step that can fail: its value, or the kind of failure that
+// prevented it (the value is then 0). No exceptions: a failing step is as
+// cheap as a succeeding one.
+struct Checked {
+  long double value = 0;
+  std::optional<FailureKind> failure;
+  friend bool operator==(const Checked&, const Checked&) = default;
 };
 
 }  // namespace spulino::numeric

@@ -157,12 +157,12 @@ class TextBuffer {
   std::size_t size_ = 0;
 };
 
-// The text right-aligned in at least `width` characters, never cut.
-std::string Padded(std::string_view text, int width) {
-  if (width <= static_cast<int>(text.size())) return std::string(text);
-  std::string out(static_cast<std::size_t>(width), ' ');
-  text.copy(out.data() + (out.size() - text.size()), text.size());
-  return out;
+// Replaces `out` by the text right-aligned in at least `width` characters,
+// never cut.
+void AssignPadded(std::string& out, std::string_view text, int width) {
+  const std::size_t padding = width > static_cast<int>(text.size()) ? static_cast<std::size_t>(width) - text.size() : 0;
+  out.assign(padding, ' ');
+  out.append(text);
 }
 
 // "d.dddddddddddddddddE+dd": all 18 digits, at least two exponent digits.
@@ -183,7 +183,8 @@ void WriteExponentForm(const DecimalDigits& d, TextBuffer& text) {
 // `units` of that place, followed by `zeros` more digits 0, with the point
 // before the last `decimals` of them.
 void WriteFixedForm(const DecimalDigits& d, int decimals, TextBuffer& text) {
-  const int kept = d.exponent + decimals + 1;  // leading digits of the 18 that are kept
+  // Leading digits of the 18 that are kept; zero has none.
+  const int kept = d.significand == 0 ? -1 : d.exponent + decimals + 1;
   std::uint64_t units = 0;
   std::size_t zeros = 0;
   if (kept >= kSignificantDigits) {
@@ -229,10 +230,10 @@ DecimalDigits ToDecimal(long double magnitude) {
   return ToDecimalByLibrary(magnitude);
 }
 
-std::string FormatFixed(long double x, int width, int decimals) {
-  if (std::isnan(x)) return Padded("NAN", width);
+void FormatFixedTo(std::string& out, long double x, int width, int decimals) {
+  if (std::isnan(x)) return AssignPadded(out, "NAN", width);
   const bool negative = std::signbit(x);
-  if (std::isinf(x)) return Padded(negative ? "-INF" : "INF", width);
+  if (std::isinf(x)) return AssignPadded(out, negative ? "-INF" : "INF", width);
   const DecimalDigits d = ToDecimal(std::fabs(x));
   TextBuffer text;
   if (negative) text.Append('-');
@@ -241,7 +242,13 @@ std::string FormatFixed(long double x, int width, int decimals) {
   } else {
     WriteFixedForm(d, decimals, text);
   }
-  return Padded(text.View(), width);
+  AssignPadded(out, text.View(), width);
+}
+
+std::string FormatFixed(long double x, int width, int decimals) {
+  std::string text;
+  FormatFixedTo(text, x, width, decimals);
+  return text;
 }
 
 }  // namespace spulino::numeric

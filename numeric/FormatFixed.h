@@ -36,4 +36,7 @@ DecimalDigits ToDecimal(long double magnitude);
 // Requires 0 ≤ decimals ≤ 18 and width ≥ 0.
 std::string FormatFixed(long double x, int width, int decimals);
 
+// FormatFixed into an existing string, which keeps its buffer.
+void FormatFixedTo(std::string& out, long double x, int width, int decimals);
+
 }  // namespace spulino::numeric

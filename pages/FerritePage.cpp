@@ -4,8 +4,7 @@
 
 #include "catalogs/FerriteCatalog.h"
 #include "numeric/Arithmetic.h"
-#include "numeric/EditValue.h"
-#include "numeric/FormatFixed.h"
+#include "numeric/Arithmetic.h"
 #include "pages/PairState.h"
 
 namespace spulino::pages {
@@ -14,60 +13,60 @@ using catalogs::FerriteCatalog;
 using namespace numeric;
 
 Recalculation ComboBox5Change(const FerriteInputs& in, InputLocale locale) {
-  return AssignmentList::Run([&](AssignmentList& out) {
-    const int t = in.coreIndex;
-    const int m = in.materialIndex;
+  Recalculator out(locale);
+  const int t = in.coreIndex;
+  const int m = in.materialIndex;
 
-    if (m == -1) {
-      out.Caption("Label111", "");
-      out.Caption("Label112", "");
-      out.Caption("Label113", "");
-    } else {
-      out.Caption("Label111", std::string(FerriteCatalog::ResonanceRange(m)));
-      out.Caption("Label112", std::string(FerriteCatalog::BroadbandRange(m)));
-      out.Caption("Label113", std::string(FerriteCatalog::ChokeRange(m)));
-    }
+  if (m == -1) {
+    out.Caption("Label111", "");
+    out.Caption("Label112", "");
+    out.Caption("Label113", "");
+  } else {
+    out.Caption("Label111", FerriteCatalog::ResonanceRange(m));
+    out.Caption("Label112", FerriteCatalog::BroadbandRange(m));
+    out.Caption("Label113", FerriteCatalog::ChokeRange(m));
+  }
 
-    long double outer = 0, inner = 0, height = 0;
-    if (t != -1) {
-      outer = FerriteCatalog::OuterDiameter(t);
-      inner = FerriteCatalog::InnerDiameter(t);
-      height = FerriteCatalog::Height(t);
-    }
-    out.Caption("Label118", FormatFixed(outer, 4, 2));
-    out.Caption("Label119", FormatFixed(inner, 4, 2));
-    out.Caption("Label120", FormatFixed(height, 4, 2));
+  long double outer = 0, inner = 0, height = 0;
+  if (t != -1) {
+    outer = FerriteCatalog::OuterDiameter(t);
+    inner = FerriteCatalog::InnerDiameter(t);
+    height = FerriteCatalog::Height(t);
+  }
+  out.Caption("Label118", Fixed{outer, 4, 2});
+  out.Caption("Label119", Fixed{inner, 4, 2});
+  out.Caption("Label120", Fixed{height, 4, 2});
 
-    const long double al = t == -1 || m == -1 ? 0 : FerriteCatalog::ALValue(t, m);
-    out.Caption("Label121", FormatFixed(al, 5, 2));
+  const long double al = t == -1 || m == -1 ? 0 : FerriteCatalog::ALValue(t, m);
+  out.Caption("Label121", Fixed{al, 5, 2});
 
-    long double l = ReadEditValue(in.inductance, locale);
-    long double n = 0;
-    if (al == 0) {
-      l = 0;  // the typed inductance counts as 0, the edit keeps its text
-      ShowPairState(out, "Label122", "Edit17", false);
-    }
-    if (al > 0) {
-      n = Store(SquareRoot(Divide(l, al * 1000)) * 1000);
-      ShowPairState(out, "Label122", "Edit17", true);
-    }
-    out.Caption("Label123", FormatFixed(n, 3, 1));
+  long double l = out.Read(in.inductance);
+  long double n = 0;
+  if (al == 0) {
+    l = 0;  // the typed inductance counts as 0, the edit keeps its text
+    ShowPairState(out, "Label122", "Edit17", false);
+  }
+  if (al > 0) {
+    n = out.Store(out.SquareRoot(out.Divide(l, al * 1000)) * 1000);
+    ShowPairState(out, "Label122", "Edit17", true);
+  }
+  out.Caption("Label123", Fixed{n, 3, 1});
 
-    const long double wire = n == 0 ? 0 : Store(Divide(inner * kPi, n));
-    const long double length = Store((n * ((outer - inner) + height * 2)) / 10);
-    out.Caption("Label136", FormatFixed(wire, 3, 2));
-    out.Caption("Label135", FormatFixed(length, 3, 0));
+  const long double wire = n == 0 ? 0 : out.Store(out.Divide(inner * kPi, n));
+  const long double length = out.Store((n * ((outer - inner) + height * 2)) / 10);
+  out.Caption("Label136", Fixed{wire, 3, 2});
+  out.Caption("Label135", Fixed{length, 3, 0});
 
-    const long double f = ReadEditValue(in.frequency, locale);
-    const long double x = Store((l * (f * kTwoPi)) / 1000);
-    out.Caption("Label141", FormatFixed(x, 4, 0));
+  const long double f = out.Read(in.frequency);
+  const long double x = out.Store((l * (f * kTwoPi)) / 1000);
+  out.Caption("Label141", Fixed{x, 4, 0});
 
-    const long double turns = ReadEditValue(in.turns, locale);
-    const long double ln = Store(((al * turns) * turns) / 1000);
-    out.Caption("Label147", FormatFixed(ln, 5, 1));
-    const long double xn = Store((ln * (f * kTwoPi)) / 1000);
-    out.Caption("Label148", FormatFixed(xn, 4, 0));
-  });
+  const long double turns = out.Read(in.turns);
+  const long double ln = out.Store(((al * turns) * turns) / 1000);
+  out.Caption("Label147", Fixed{ln, 5, 1});
+  const long double xn = out.Store((ln * (f * kTwoPi)) / 1000);
+  out.Caption("Label148", Fixed{xn, 4, 0});
+  return std::move(out).Finish();
 }
 
 }  // namespace spulino::pages

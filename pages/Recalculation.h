@@ -11,7 +11,11 @@
 #include <vector>
 
 #include "catalogs/Color.h"
+#include "numeric/Arithmetic.h"
+#include "numeric/EditValue.h"
 #include "numeric/Failure.h"
+#include "numeric/FormatFixed.h"
+#include "numeric/InputLocale.h"
 
 namespace spulino::pages {
 
@@ -32,33 +36,64 @@ struct Recalculation {
   std::optional<numeric::Failure> failure;  // the assignments are those made before it
 };
 
-// Collects the assignments of one recalculation while its steps run.
-class AssignmentList {
- public:
-  AssignmentList() { result_.assignments.reserve(24); }
-  void Caption(std::string_view control, std::string text) { Add(control, Property::Caption, std::move(text)); }
-  void Color(std::string_view control, catalogs::Color color) { Add(control, Property::Color, color); }
-  void ShowHint(std::string_view control, bool shown) { Add(control, Property::ShowHint, shown); }
-  void Enabled(std::string_view control, bool enabled) { Add(control, Property::Enabled, enabled); }
+// A number shown as FormatFixed(x, width, decimals).
+struct Fixed {
+  long double x;
+  int width;
+  int decimals;
+};
 
-  // Runs the page's steps; a step that throws FailureError ends the run and
-  // becomes the result's failure. Nothing escapes.
-  template <typename Steps>
-  static Recalculation Run(Steps&& steps) noexcept {
-    AssignmentList out;
-    try {
-      steps(out);
-    } catch (const numeric::FailureError& error) {
-      out.result_.failure = error.failure();
-    }
-    return std::move(out.result_);
+// One recalculation while its steps run: the assignments made so far and the
+// operations that can fail. The first failure is kept; from then on every
+// operation yields 0 and every assignment is dropped, so a page's steps read
+// as one straight sequence and in effect end where the failure struck.
+class Recalculator {
+ public:
+  explicit Recalculator(numeric::InputLocale locale) : locale_(locale) { result_.assignments.reserve(24); }
+
+  long double Read(std::string_view text) { return Take(numeric::ReadEditValue(text, locale_), text); }
+  long double Convert(std::string_view text) { return Take(numeric::ConvertEditText(text, locale_), text); }
+  long double Store(long double x) { return Take(numeric::Store(x)); }
+  long double Divide(long double dividend, long double divisor) { return Take(numeric::Divide(dividend, divisor)); }
+  long double SquareRoot(long double x) { return Take(numeric::SquareRoot(x)); }
+
+  // Assignments, each built in place in the list; dropped after a failure.
+  void Caption(std::string_view control, std::string_view text) {
+    if (Assignment* a = Next(control, Property::Caption)) a->value.emplace<std::string>(text);
   }
+  void Caption(std::string_view control, const Fixed& number) {
+    if (Assignment* a = Next(control, Property::Caption)) {
+      numeric::FormatFixedTo(std::get<std::string>(a->value), number.x, number.width, number.decimals);
+    }
+  }
+  void Color(std::string_view control, catalogs::Color color) {
+    if (Assignment* a = Next(control, Property::Color)) a->value = color;
+  }
+  void ShowHint(std::string_view control, bool shown) {
+    if (Assignment* a = Next(control, Property::ShowHint)) a->value = shown;
+  }
+  void Enabled(std::string_view control, bool enabled) {
+    if (Assignment* a = Next(control, Property::Enabled)) a->value = enabled;
+  }
+
+  Recalculation Finish() && { return std::move(result_); }
 
  private:
-  template <typename Value>
-  void Add(std::string_view control, Property property, Value&& value) {
-    result_.assignments.emplace_back(control, property, std::forward<Value>(value));
+  long double Take(const numeric::Checked& step, std::string_view text = {}) {
+    if (result_.failure) return 0;
+    if (step.failure) result_.failure = numeric::FailureOf(*step.failure, text);
+    return step.value;
   }
+  // The next assignment, its value an empty text; nullptr after a failure.
+  Assignment* Next(std::string_view control, Property property) {
+    if (result_.failure) return nullptr;
+    Assignment& a = result_.assignments.emplace_back();
+    a.control = control;
+    a.property = property;
+    return &a;
+  }
+
+  numeric::InputLocale locale_;
   Recalculation result_;
 };
 

@@ -1,37 +1,33 @@
 #include "pages/UnknownCorePage.h"
 
-#include "numeric/Arithmetic.h"
-#include "numeric/EditValue.h"
-#include "numeric/FormatFixed.h"
-
 namespace spulino::pages {
 
 using namespace numeric;
 
 Recalculation Edit4Change(const UnknownCoreInputs& in, InputLocale locale) {
-  return AssignmentList::Run([&](AssignmentList& out) {
-    const long double woundTurns = ReadEditValue(in.woundTurns, locale);
-    const long double measured = ReadEditValue(in.measuredInductance, locale);
-    long double al = 0;
-    if (woundTurns == 0) {
-      out.Caption("Label43", "xxx");
-    } else {
-      al = Store(Divide(measured, woundTurns * woundTurns) * 1000);
-      out.Caption("Label43", FormatFixed(al, 5, 2));
-    }
+  Recalculator out(locale);
+  const long double woundTurns = out.Read(in.woundTurns);
+  const long double measured = out.Read(in.measuredInductance);
+  long double al = 0;
+  if (woundTurns == 0) {
+    out.Caption("Label43", "xxx");
+  } else {
+    al = out.Store(out.Divide(measured, woundTurns * woundTurns) * 1000);
+    out.Caption("Label43", Fixed{al, 5, 2});
+  }
 
-    const long double wanted = ReadEditValue(in.wantedInductance, locale);
-    if (al == 0) {
-      out.Caption("Label49", "xxx");
-    } else {
-      const long double turns = Store(SquareRoot(Divide(wanted * 1000, al)));
-      out.Caption("Label49", FormatFixed(turns, 3, 0));
-    }
+  const long double wanted = out.Read(in.wantedInductance);
+  if (al == 0) {
+    out.Caption("Label49", "xxx");
+  } else {
+    const long double turns = out.Store(out.SquareRoot(out.Divide(wanted * 1000, al)));
+    out.Caption("Label49", Fixed{turns, 3, 0});
+  }
 
-    const long double given = ReadEditValue(in.givenTurns, locale);
-    const long double inductance = Store(((al * given) * given) / 1000);
-    out.Caption("Label50", FormatFixed(inductance, 5, 2));
-  });
+  const long double given = out.Read(in.givenTurns);
+  const long double inductance = out.Store(((al * given) * given) / 1000);
+  out.Caption("Label50", Fixed{inductance, 5, 2});
+  return std::move(out).Finish();
 }
 
 }  // namespace spulino::pages

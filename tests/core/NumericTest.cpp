@@ -20,6 +20,11 @@
 namespace spulino::numeric {
 namespace {
 
+Checked Ok(long double value) { return {value, std::nullopt}; }
+Checked Failed(FailureKind kind) { return {0, kind}; }
+
+// ---------------------------------------------------------------- Real48
+
 // The 6-byte value nearest x with ties away from zero, by MPFR at 40 bits,
 // or nullopt outside the range.
 std::optional<long double> MpfrStore(long double x) {
@@ -41,8 +46,6 @@ long double MpfrFromDecimal(const std::string& decimal) {
   mpfr_clear(r);
   return value;
 }
-
-// ---------------------------------------------------------------- Real48
 
 TEST(Real48, BitPatternsOfKnownValues) {
   struct Row {
@@ -96,7 +99,7 @@ TEST(Real48, RoundsADiscardedHalfUpInMagnitude) {
 
 TEST(Real48, NegativeZeroStoresAsPlainZero) {
   EXPECT_EQ(Real48::Round(-0.0L)->Bits(), 0u);
-  EXPECT_FALSE(std::signbit(Store(-0.0L)));
+  EXPECT_FALSE(std::signbit(Store(-0.0L).value));
 }
 
 TEST(Real48, OverflowsBeyondTheRange) {
@@ -104,12 +107,7 @@ TEST(Real48, OverflowsBeyondTheRange) {
   for (const long double x : {0x1p127L, 0x1.ffffffffffp126L, -1e40L, HUGE_VALL, -HUGE_VALL, kNan}) {
     SCOPED_TRACE(static_cast<double>(x));
     EXPECT_FALSE(Real48::Round(x).has_value());
-    try {
-      Store(x);
-      ADD_FAILURE() << "no overflow";
-    } catch (const FailureError& e) {
-      EXPECT_EQ(e.failure(), OverflowFailure());
-    }
+    EXPECT_EQ(Store(x), Failed(FailureKind::Overflow));
   }
 }
 
@@ -149,20 +147,12 @@ TEST(Real48, CatalogConstantsAreTheNearestSixByteValues) {
 // ---------------------------------------------------------- arithmetic
 
 TEST(Arithmetic, DivisionAndRootFailuresAreTheirOwn) {
-  EXPECT_EQ(Divide(1, 4), 0.25L);
-  EXPECT_EQ(SquareRoot(-0.0L), 0.0L);
-  auto failureOf = [](auto&& f) {
-    try {
-      f();
-    } catch (const FailureError& e) {
-      return e.failure().kind;
-    }
-    return FailureKind::Conversion;  // not reached when the operation fails
-  };
-  EXPECT_EQ(failureOf([] { Divide(1, 0); }), FailureKind::DivisionByZero);
-  EXPECT_EQ(failureOf([] { Divide(-1, 0); }), FailureKind::DivisionByZero);
-  EXPECT_EQ(failureOf([] { Divide(0, 0); }), FailureKind::InvalidOperation);
-  EXPECT_EQ(failureOf([] { SquareRoot(-1e-30L); }), FailureKind::InvalidOperation);
+  EXPECT_EQ(Divide(1, 4), Ok(0.25L));
+  EXPECT_EQ(SquareRoot(-0.0L), Ok(0.0L));
+  EXPECT_EQ(Divide(1, 0), Failed(FailureKind::DivisionByZero));
+  EXPECT_EQ(Divide(-1, 0), Failed(FailureKind::DivisionByZero));
+  EXPECT_EQ(Divide(0, 0), Failed(FailureKind::InvalidOperation));
+  EXPECT_EQ(SquareRoot(-1e-30L), Failed(FailureKind::InvalidOperation));
 }
 
 TEST(Arithmetic, PiIsTheExtendedConstant) {
@@ -213,8 +203,8 @@ TEST(ReadEditValue, ReadsByTheConversionRules) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
-    const long double value = ReadEditValue(row.text, row.locale);
-    EXPECT_EQ(value, *MpfrStore(row.value));
+    const long double value = ReadEditValue(row.text, row.locale).value;
+    EXPECT_EQ(ReadEditValue(row.text, row.locale), Ok(*MpfrStore(row.value)));
     EXPECT_FALSE(std::signbit(value) && value == 0) << "negative zero survived the store";
   }
 }
@@ -256,23 +246,15 @@ TEST(ReadEditValue, RejectsEverythingElseQuotingTheWholeText) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
-    try {
-      ReadEditValue(row.text, row.locale);
-      ADD_FAILURE() << "accepted";
-    } catch (const FailureError& e) {
-      EXPECT_EQ(e.failure(), ConversionFailure(row.text));
-    }
+    EXPECT_EQ(ReadEditValue(row.text, row.locale), Failed(FailureKind::Conversion));
+    EXPECT_EQ(FailureOf(FailureKind::Conversion, row.text).message,
+              std::string("'") + row.text + "' ist kein gültiger Gleitkommawert");
   }
 }
 
 TEST(ReadEditValue, ValueTooLargeToStoreIsAnOverflowNotAConversionError) {
-  try {
-    ReadEditValue("1E40", kPoint);
-    ADD_FAILURE() << "stored";
-  } catch (const FailureError& e) {
-    EXPECT_EQ(e.failure(), OverflowFailure());
-  }
-  EXPECT_EQ(ConvertEditText("1E40", kPoint), 1e40L);
+  EXPECT_EQ(ReadEditValue("1E40", kPoint), Failed(FailureKind::Overflow));
+  EXPECT_EQ(ConvertEditText("1E40", kPoint), Ok(1e40L));
 }
 
 TEST(ReadEditValue, RoundsCorrectlyToExtendedLikeMpfr) {
@@ -286,7 +268,7 @@ TEST(ReadEditValue, RoundsCorrectlyToExtendedLikeMpfr) {
         digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(exponent(random));
     std::string typed = decimal;
     typed[point] = ',';
-    ASSERT_EQ(ConvertEditText(typed, kComma), MpfrFromDecimal(decimal)) << typed;
+    ASSERT_EQ(ConvertEditText(typed, kComma), Ok(MpfrFromDecimal(decimal))) << typed;
   }
 }
 
@@ -295,9 +277,9 @@ TEST(ReadEditValue, IgnoresTheProcessLocale) {
   // separator only when passed in.
   const std::string previous = std::setlocale(LC_ALL, nullptr);
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "de_DE.UTF-8 is not generated here";
-  EXPECT_EQ(ReadEditValue("12.5", kPoint), 12.5L);
-  EXPECT_THROW(ReadEditValue("12,5", kPoint), FailureError);
-  EXPECT_EQ(ReadEditValue("1234567890123456789012,5", kComma), *MpfrStore(1234567890123456789012.5L));
+  EXPECT_EQ(ReadEditValue("12.5", kPoint), Ok(12.5L));
+  EXPECT_EQ(ReadEditValue("12,5", kPoint), Failed(FailureKind::Conversion));
+  EXPECT_EQ(ReadEditValue("1234567890123456789012,5", kComma), Ok(*MpfrStore(1234567890123456789012.5L)));
   EXPECT_EQ(FormatFixed(1234.5L, 4, 2), "1234.50");
   std::setlocale(LC_ALL, previous.c_str());
 }
@@ -319,6 +301,8 @@ TEST(FormatFixed, WritesFixedPointTexts) {
       {-0.004L, 5, 2, "-0.00"},
       {2.5L, 1, 0, "3"},
       {0, 4, 2, "0.00"},
+      {0, 0, 18, "0.000000000000000000"},
+      {0, 3, 0, "  0"},
       {0.0049L, 1, 2, "0.00"},
       {0.005L, 1, 2, "0.01"},
       {0.0006L, 1, 2, "0.00"},
@@ -388,4 +372,13 @@ TEST(DecimalCommaFilter, TurnsAPointIntoTheSeparatorOnly) {
 }
 
 }  // namespace
+
+void PrintTo(const Checked& checked, std::ostream* out) {
+  if (checked.failure) {
+    *out << "failure " << KindName(*checked.failure);
+  } else {
+    *out << std::hexfloat << checked.value;
+  }
+}
+
 }  // namespace spulino::numeric

@@ -181,11 +181,9 @@ Answer ReadEditValueAnswer(const Request& request) {
   const Request* text = Member(request, "text");
   const std::string_view edit = text == nullptr ? std::string_view() : StringValue(*text, "\"text\"");
   const numeric::InputLocale locale = Locale(request);
-  try {
-    return {{"value", HexLiteral(numeric::ReadEditValue(edit, locale))}, {"failure", nullptr}};
-  } catch (const numeric::FailureError& error) {
-    return {{"value", nullptr}, {"failure", FailureAnswer(error.failure())}};
-  }
+  const numeric::Checked read = numeric::ReadEditValue(edit, locale);
+  if (read.failure) return {{"value", nullptr}, {"failure", FailureAnswer(numeric::FailureOf(*read.failure, edit))}};
+  return {{"value", HexLiteral(read.value)}, {"failure", nullptr}};
 }
 
 Answer FormatFixedAnswer(const Request& request) {
