@@ -1,9 +1,6 @@
 #include "pages/FerritePage.h"
 
-#include <string>
-
 #include "catalogs/FerriteCatalog.h"
-#include "numeric/Arithmetic.h"
 #include "numeric/Arithmetic.h"
 #include "pages/PairState.h"
 

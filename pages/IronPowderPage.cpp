@@ -2,7 +2,6 @@
 
 #include "catalogs/IronPowderCatalog.h"
 #include "numeric/Arithmetic.h"
-#include "numeric/Arithmetic.h"
 #include "pages/PairState.h"
 
 namespace spulino::pages {
