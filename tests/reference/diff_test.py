@@ -103,6 +103,15 @@ def check(name, actual, expected):
     SELF_CHECKS.append((name, actual == expected, actual, expected))
 
 
+def failure_of(compute):
+    """The Failure that compute() raises, or None."""
+    try:
+        compute()
+    except Failure as failure:
+        return failure
+    return None
+
+
 def captions(request):
     assignments, failure = refpages.recalculate(request)
     return {c: v for c, p, v in assignments if p == "Caption"}, assignments, failure
@@ -110,7 +119,6 @@ def captions(request):
 
 def self_test():
     X = Fraction
-    sep_comma = ","
     # reading
     for text, sep, value in [
         ("", ".", 0),
@@ -121,29 +129,22 @@ def self_test():
         ("1e", ".", 1),
         ("12,5", ",", X(25, 2)),
         ("-.5", ".", X(-1, 2)),
-        ("+3E-1", ".", rm.store(rm.ext(X(3, 10)))),
+        ("+3E-1", ".", X(659706976666, 2**41)),  # 0.3 * 2**41 = 659706976665.6
     ]:
         check("read %r" % text, rm.read_edit_value(text, sep), X(value))
     for text, sep in [("-", "."), ("+", "."), ("   ", "."), ("1.5", ","), ("inf", "."), ("0x1p3", "."), ("\t5", ".")]:
-        try:
-            rm.read_edit_value(text, sep)
-            check("read %r fails" % text, "no failure", "conversion")
-        except Failure as f:
-            check("read %r fails" % text, (f.kind, f.message), ("conversion", "'%s' ist kein gültiger Gleitkommawert" % text))
+        f = failure_of(lambda: rm.read_edit_value(text, sep))
+        check("read %r fails" % text, f and (f.kind, f.message),
+              ("conversion", "'%s' ist kein gültiger Gleitkommawert" % text))
     long_text = "2" + " " * 62 + "xxxxxxx"  # 70 characters, the first 63 are a number
     check("70 characters judged by 63", rm.read_edit_value(long_text, "."), X(2))
     long_text = "0." + "0" * 60 + "1e99"  # the cut drops the exponent: 1e-61 stores as 0
     check("cut drops the exponent", rm.read_edit_value(long_text, "."), X(0))
     bad_long = "x" + "0" * 69
-    try:
-        rm.read_edit_value(bad_long, ".")
-    except Failure as f:
-        check("message quotes the whole text", f.message, "'%s' ist kein gültiger Gleitkommawert" % bad_long)
-    try:
-        rm.read_edit_value("1e40", ".")
-        check("1e40 overflows", "stored", "overflow")
-    except Failure as f:
-        check("1e40 overflows", f.kind, "overflow")
+    f = failure_of(lambda: rm.read_edit_value(bad_long, "."))
+    check("message quotes the whole text", f and f.message, "'%s' ist kein gültiger Gleitkommawert" % bad_long)
+    f = failure_of(lambda: rm.read_edit_value("1e40", "."))
+    check("1e40 overflows", f and f.kind, "overflow")
     # storing
     check("half rounds up", rm.store(X(2**40 + 1)), X(2**40 + 2))
     check("half rounds up, negative", rm.store(X(-(2**40 + 1))), X(-(2**40 + 2)))
@@ -151,11 +152,8 @@ def self_test():
     check("tiny is zero", rm.store(X(1, 2**129)), X(0))
     check("smallest", rm.store(X(1, 2**128)), X(1, 2**128))
     check("largest", rm.store(X(2**127 - 2**87)), X(2**127 - 2**87))
-    try:
-        rm.store(X(2**127 - 2**86))
-        check("rounds to 2^127", "stored", "overflow")
-    except Failure as f:
-        check("rounds to 2^127", f.kind, "overflow")
+    f = failure_of(lambda: rm.store(X(2**127 - 2**86)))
+    check("rounds to 2^127", f and f.kind, "overflow")
     # arithmetic
     check("ext tie to even", rm.ext(X(2**64 + 1)), X(2**64))
     check("ext tie to even, odd", rm.ext(X(2**64 + 3)), X(2**64 + 4))
@@ -448,11 +446,16 @@ EDIT_MEANING = {
 }
 
 
+def separator(rng):
+    """Mostly "," and "."; sometimes the Arabic decimal separator, one character beyond ASCII."""
+    return rng.choice([",", "."]) if rng.random() < 0.97 else "\u066b"
+
+
 def page_request(rng, handler):
     lists, edits = refpages.INPUTS[handler]
-    sep = rng.choice([",", "."])
+    sep = separator(rng)
     request = {"handler": handler}
-    if sep == "," or rng.random() < 0.5:
+    if sep != "." or rng.random() < 0.5:
         request["decimalSeparator"] = sep
     selection = {}
     for combo, count in lists.items():
@@ -507,9 +510,9 @@ def hex_request(rng):
 
 
 def read_request(rng):
-    sep = rng.choice([",", "."])
+    sep = separator(rng)
     request = {"handler": "ReadEditValue", "text": number_text(rng, sep, lambda: log_uniform(rng, -5, 8))}
-    if sep == "," or rng.random() < 0.5:
+    if sep != "." or rng.random() < 0.5:
         request["decimalSeparator"] = sep
     return request
 
@@ -574,9 +577,18 @@ PROTOCOL_ERRORS = [
 ]
 
 
+def near_tie_requests():
+    """Requests whose stored results lie near a 6-byte rounding half (made by find_near_ties.py)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "near_ties.jsonl")
+    if not os.path.exists(path):
+        return []
+    with open(path, encoding="utf-8") as lines:
+        return [json.loads(line) for line in lines if line.strip()]
+
+
 def generate(count, seed):
     rng = random.Random(seed)
-    requests = worked_requests() + sweep_requests()
+    requests = worked_requests() + sweep_requests() + near_tie_requests()
     handlers = list(refpages.HANDLERS)
     while len(requests) < count:
         r = rng.random()
@@ -602,24 +614,36 @@ def run_driver(driver, lines):
     return result.returncode, answers, result.stderr.decode("utf-8", errors="replace")
 
 
-def mismatch_class(request, expected, actual):
-    handler = request.get("handler")
+def first_difference(expected, actual):
+    """(where, expected part, actual part) of the first disagreement, or None for an unreadable answer."""
     if not isinstance(actual, dict):
-        return handler, "unreadable answer"
+        return None
     if "assignments" in expected:
         e, a = expected["assignments"], actual.get("assignments")
         if not isinstance(a, list):
-            return handler, "no assignments"
+            return "assignments", e, a
         for i in range(max(len(e), len(a))):
             if i >= len(e) or i >= len(a) or not same(e[i], a[i]):
-                where = e[i][:2] if i < len(e) else a[i][:2] if isinstance(a[i], list) else "?"
-                return handler, "assignment %s" % (where,)
-        ef, af = expected["failure"], actual.get("failure")
-        return handler, "failure %s vs %s" % (ef and ef["kind"], af.get("kind") if isinstance(af, dict) else af)
-    key = next(iter(expected))
-    e_fail = expected.get("failure")
-    a_fail = actual.get("failure") if isinstance(actual.get("failure"), dict) else None
-    return handler, "%s (%s vs %s)" % (key, e_fail and e_fail["kind"], a_fail and a_fail.get("kind"))
+                return "assignment #%d" % i, e[i] if i < len(e) else None, a[i] if i < len(a) else None
+        return "failure", expected["failure"], actual.get("failure")
+    for key in expected:
+        if not same(expected[key], actual.get(key)):
+            return key, expected[key], actual.get(key)
+    return "keys", list(expected), list(actual)
+
+
+def mismatch_class(request, difference):
+    handler = request.get("handler")
+    if difference is None:
+        return handler, "unreadable answer"
+    where, e, a = difference
+    if where.startswith("assignment #"):
+        part = e if isinstance(e, list) else a
+        return handler, "%s %s" % (part[0], part[1]) if isinstance(part, list) else where
+    if where == "failure":
+        return handler, "failure %s vs %s" % (
+            e and e["kind"], a.get("kind") if isinstance(a, dict) else a)
+    return handler, where
 
 
 def diff(driver, count, seed, shown=12):
@@ -659,11 +683,17 @@ def diff(driver, count, seed, shown=12):
             passed += 1
             continue
         failed += 1
-        key = mismatch_class(request, expected, actual)
+        difference = first_difference(expected, actual)
+        key = mismatch_class(request, difference)
         classes.setdefault(key, []).append(index)
         if len(classes[key]) <= 2 and len(details) < shown:
-            details.append("line %d: %s\n  expected %s\n  actual   %s"
-                           % (index, line, printable(expected), answers[index]))
+            if difference is None:
+                details.append("line %d: %s\n  unreadable answer: %s" % (index, line, answers[index]))
+            else:
+                where, e, a = difference
+                details.append("line %d: %s\n  first difference at %s: expected %s, actual %s\n  whole answer: %s"
+                               % (index, line, where, printable(e), json.dumps(a, ensure_ascii=False),
+                                  answers[index]))
     for d in details:
         print("MISMATCH " + d)
     if classes:

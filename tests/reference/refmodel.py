@@ -148,9 +148,7 @@ def store(x):
 
 def nearest_real48(decimal_text):
     """The 6-byte value nearest to a decimal constant (catalog entries)."""
-    exact = Fraction(decimal_text)
-    value = round_significant(exact, REAL48_BITS, False)
-    return value
+    return round_significant(Fraction(decimal_text), REAL48_BITS, False)
 
 
 def nearest_extended(decimal_text):
