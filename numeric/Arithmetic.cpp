@@ -8,9 +8,9 @@
 namespace spulino::numeric {
 
 Checked Store(long double x) {
-  const auto stored = Real48::Round(x);
+  const auto stored = Real48::RoundFields(FieldsOf(x));
   if (!stored) return {0, FailureKind::Overflow};
-  return {stored->Value(), std::nullopt};
+  return {stored->significand == 0 ? 0.0L : FromFields(*stored), std::nullopt};
 }
 
 Checked Divide(long double dividend, long double divisor) {

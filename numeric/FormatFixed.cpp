@@ -145,16 +145,26 @@ std::string_view Digits(std::uint64_t n, std::array<char, 20>& buffer) {
 class TextBuffer {
  public:
   void Append(char c, std::size_t count = 1) {
-    for (; count > 0; --count) chars_[size_++] = c;
+    for (; count > 0; --count) chars_[end_++] = c;
   }
   void Append(std::string_view text) {
-    for (const char c : text) chars_[size_++] = c;
+    for (const char c : text) chars_[end_++] = c;
   }
-  std::string_view View() const { return {chars_.data(), size_}; }
+  // Blanks in front up to `width` characters, as far as the room in front
+  // holds them; false if it does not.
+  bool PadTo(int width) {
+    for (auto size = static_cast<int>(end_ - begin_); size < width; ++size) {
+      if (begin_ == 0) return false;
+      chars_[--begin_] = ' ';
+    }
+    return true;
+  }
+  std::string_view View() const { return {chars_.data() + begin_, end_ - begin_}; }
 
  private:
-  std::array<char, 80> chars_;  // only the first size_ are written
-  std::size_t size_ = 0;
+  static constexpr std::size_t kFront = 8;  // room for the padding of any label's width
+  std::array<char, kFront + 72> chars_;     // only [begin_, end_) is written
+  std::size_t begin_ = kFront, end_ = kFront;
 };
 
 // Replaces `out` by the text right-aligned in at least `width` characters,
@@ -242,7 +252,11 @@ void FormatFixedTo(std::string& out, long double x, int width, int decimals) {
   } else {
     WriteFixedForm(d, decimals, text);
   }
-  AssignPadded(out, text.View(), width);
+  if (text.PadTo(width)) {
+    out.assign(text.View());
+  } else {
+    AssignPadded(out, text.View(), width);
+  }
 }
 
 std::string FormatFixed(long double x, int width, int decimals) {

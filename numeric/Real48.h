@@ -57,22 +57,35 @@ class Real48 {
   // nearest 12.7; Round(1e-40L) and Round(-0.0L) are +0; Round(1e40L),
   // infinities and NaN give nullopt (the store overflows).
   static constexpr std::optional<Real48> Round(long double x) {
-    if (x != x || x - x != 0) return std::nullopt;  // NaN or infinite
-    const ExtendedFields fields = FieldsOf(x);
+    const auto stored = RoundFields(FieldsOf(x));
+    if (!stored) return std::nullopt;
+    if (stored->significand == 0) return Real48();
+    const std::uint64_t fraction = (stored->significand >> kDroppedBits) & ((std::uint64_t{1} << kFractionBits) - 1);
+    return Real48((stored->negative ? kSignMask : 0) | (fraction << kFractionShift) |
+                  static_cast<std::uint64_t>(stored->biasedExponent - kExtendedBias + kExponentBias));
+  }
+
+  // The same rounding on the extended fields, giving the fields of the stored
+  // value (+0 as all zero), so that a store needs no packing.
+  static constexpr std::optional<ExtendedFields> RoundFields(const ExtendedFields& x) {
+    constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+    // NaN, infinities, and the unnormals no arithmetic makes.
+    if (x.biasedExponent == kExtendedMaxExponent || (x.biasedExponent != 0 && (x.significand & kIntegerBit) == 0)) {
+      return std::nullopt;
+    }
     // Zero, and the extended denormals far below the 6-byte range.
-    if (fields.significand == 0 || fields.biasedExponent == 0) return Real48();
-    std::uint64_t significand = fields.significand >> kDroppedBits;
-    if ((fields.significand & (std::uint64_t{1} << (kDroppedBits - 1))) != 0) ++significand;
-    int biased = fields.biasedExponent - kExtendedBias + kExponentBias;
-    if (significand == (std::uint64_t{1} << (kFractionBits + 1))) {
-      significand >>= 1;
+    if (x.biasedExponent == 0) return ExtendedFields{};
+    constexpr std::uint64_t kHalf = std::uint64_t{1} << (kDroppedBits - 1);
+    const std::uint64_t sum = x.significand + kHalf;
+    std::uint64_t significand = sum & ~((kHalf << 1) - 1);
+    int biased = x.biasedExponent - kExtendedBias + kExponentBias;
+    if (sum < x.significand) {  // the rounding carried out of the top bit
+      significand = kIntegerBit;
       ++biased;
     }
-    if (biased <= 0) return Real48();
+    if (biased <= 0) return ExtendedFields{};
     if (biased > 255) return std::nullopt;
-    const std::uint64_t fraction = significand & ((std::uint64_t{1} << kFractionBits) - 1);
-    return Real48((fields.negative ? kSignMask : 0) | (fraction << kFractionShift) |
-                  static_cast<std::uint64_t>(biased));
+    return ExtendedFields{significand, biased - kExponentBias + kExtendedBias, x.negative};
   }
 
   // The 6-byte value nearest a catalog constant, at compile time.
