@@ -1,7 +1,7 @@
 #pragma once
 
-// The about box: built once at start, hidden; "&Info" shows it and brings it
-// to the front, OK or closing it only hides it again.
+// The about box: built at the first "&Info", which shows it; every "&Info"
+// brings it to the front, OK or closing it only hides it again.
 
 #include <QDialog>
 

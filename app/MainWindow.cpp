@@ -36,18 +36,17 @@ MainWindow::MainWindow(const WindowSettings& settings, QWidget* parent)
   AddMenu();
 
   auto* client = new QWidget;
-  QTabWidget* notebook = MakeNotebook();
-  notebook->setParent(client);
-  const QSize notebookSize = kNotebookPlace.size().expandedTo(notebook->minimumSizeHint());
-  notebook->setGeometry({kNotebookPlace.topLeft(), notebookSize});
+  notebook_ = MakeNotebook();
+  notebook_->setParent(client);
+  const QSize notebookSize = kNotebookPlace.size().expandedTo(notebook_->minimumSizeHint());
+  notebook_->setGeometry({kNotebookPlace.topLeft(), notebookSize});
   client->setMinimumSize(kClientSize.expandedTo(notebookSize + QSize(kNotebookPlace.x() * 2, kNotebookPlace.y() * 2)));
   setCentralWidget(client);
   resize(client->minimumSize() + QSize(0, menuBar()->sizeHint().height()));
   if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
     move(screen->availableGeometry().center() - rect().center());
   }
-
-  about_ = new AboutBox(this);
+  Page(0);  // the page shown at start
 }
 
 MainWindow::~MainWindow() = default;
@@ -78,7 +77,16 @@ QTabWidget* MainWindow::MakeNotebook() {
   return notebook;
 }
 
-void MainWindow::ShowAbout() { about_->ShowInFront(); }
+ui::CalculatorPage* MainWindow::Page(int index) {
+  auto* page = qobject_cast<ui::CalculatorPage*>(notebook_->widget(index));
+  if (page != nullptr) page->Build();
+  return page;
+}
+
+void MainWindow::ShowAbout() {
+  if (about_ == nullptr) about_ = new AboutBox(this);
+  about_->ShowInFront();
+}
 
 void MainWindow::ShowHelp() {
   if (help_ == nullptr) help_ = new HelpWindow(helpFolders_, this);

@@ -2,6 +2,13 @@
 
 // The main window Form1: the five-page notebook, the menu with "&Info" and
 // "&Help", the about box and the help window.
+//
+// To start quickly, the window builds only what it shows: the notebook has
+// its five tabs from the start, but a page's controls exist once its tab has
+// been shown (or Page has been asked for it); the about box and the help
+// window exist from their first "&Info" and "&Help" on. A tool that drives
+// the window by object names therefore clicks a page's tab before it looks
+// for that page's controls; page 1 is there from the start.
 
 #include <QMainWindow>
 #include <QStringList>
@@ -10,6 +17,10 @@
 #include "ui/DecimalKeyFilter.h"
 
 class QTabWidget;
+
+namespace spulino::ui {
+class CalculatorPage;
+}
 
 namespace spulino::app {
 
@@ -34,13 +45,19 @@ class MainWindow : public QMainWindow {
   void ShowAbout();  // "&Info"
   void ShowHelp();   // "&Help"
 
+  // The page of tab index, its controls built: Page(1) → the ferrite page,
+  // with ComboBox5 and the rest, whether its tab was shown or not; the tab
+  // shown stays. nullptr for an index outside 0 to 4.
+  ui::CalculatorPage* Page(int index);
+
  private:
   void AddMenu();
   QTabWidget* MakeNotebook();
 
   ui::DecimalKeyFilter keyFilter_;
   QStringList helpFolders_;
-  AboutBox* about_;
+  QTabWidget* notebook_ = nullptr;
+  AboutBox* about_ = nullptr;
   HelpWindow* help_ = nullptr;
 };
 

@@ -1,7 +1,9 @@
 // One start-up, timed from main() to the window shown, in a process of its
 // own so that its peak memory is its alone. scripts/bench.sh runs it many
 // times, alternating the two variants, and compares their medians.
-//   startup_probe spulino   the program's start: main window, about box, icon
+//   startup_probe spulino   the program's start: its name and icon, the main
+//                           window on page 1 (the other pages, the about box
+//                           and the help are built when first shown)
 //   startup_probe bare      a bare QMainWindow, shown the same way
 //   startup_probe label     the bare window with one line of text: what
 //                           loading the fonts alone costs
@@ -18,10 +20,9 @@
 #include <memory>
 #include <string>
 
+#include "app/ApplicationIdentity.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
-#include "ui/Binding.h"
-#include "ui/Pictures.h"
 
 namespace {
 
@@ -50,10 +51,7 @@ int main(int argc, char* argv[]) {
     if (variant == "label") window->setCentralWidget(new QLabel(QStringLiteral("Eisenpulver T..-..")));
   } else {
     // As main.cpp starts the program.
-    QApplication::setApplicationName(QString::fromUtf8(spulino::ui::kApplicationTitle));
-    QApplication::setDesktopFileName(QStringLiteral("spulino"));
-    QApplication::setWindowIcon(spulino::ui::SvgIcon(QStringLiteral(":/spulino/icons/spulino.svg"),
-                                                     QStringLiteral(":/spulino/icons/spulino-small.svg")));
+    spulino::app::SetApplicationIdentity();
     window = std::make_unique<spulino::app::MainWindow>(
         spulino::app::WindowSettings{spulino::app::SystemInputLocale(), spulino::app::DefaultHelpFolders()});
   }

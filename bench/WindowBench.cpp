@@ -70,6 +70,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   spulino::app::MainWindow window(spulino::app::WindowSettings{{U','}, {}});
   window.show();
+  int page = 0;  // every page built, not only the one shown
+  while (window.Page(page) != nullptr) ++page;
   QApplication::processEvents();
   spulino::bench::RegisterKeystrokes(window);
   benchmark::Initialize(&argc, argv);

@@ -1,7 +1,9 @@
 #pragma once
 
 // A notebook page built from its control table and wired to its handlers in
-// the core. Each page class hands its own table to this base.
+// the core. Each page class hands its own table to this base. The controls
+// are built when the page is first shown (or Build is called), so that a
+// window starts with only the page it shows.
 
 #include <QWidget>
 #include <span>
@@ -19,6 +21,7 @@ struct PageContext {
   QObject* editKeyFilter;
 };
 
+// The page's tables, kept by the page until it is built: static storage.
 struct PageLayout {
   std::span<const ControlRow> controls;
   std::span<const std::string_view> tabOrder;  // the focusable controls, in order
@@ -32,10 +35,21 @@ class CalculatorPage : public QWidget {
   Q_OBJECT
 
  public:
+  // Only the empty face of the page, at its designed size; no controls yet.
   CalculatorPage(const PageLayout& layout, const PageContext& context, QWidget* parent);
 
+  // Builds the controls, their tab order and their wiring the first time;
+  // later calls do nothing. Controls built on a visible page are shown.
+  void Build();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
+  PageLayout layout_;
+  PageContext context_;
   Controls controls_;
+  bool built_ = false;
 };
 
 }  // namespace spulino::ui

@@ -55,8 +55,10 @@ void Dress(QWidget* widget, const ControlRow& row) {
   ShowHint(widget, row.hint, row.hint.shown);
 }
 
-QWidget* MakeList(const ControlRow& row) {
-  auto* list = new QComboBox;
+// Each control is made on its parent from the start: made alone, it would
+// measure itself in the application's font and load that font for nothing.
+QWidget* MakeList(const ControlRow& row, QWidget* parent) {
+  auto* list = new QComboBox(parent);
   list->setEditable(false);
   for (int item = 0; item < row.items.count(); ++item) list->addItem(ToQString(row.items.name(item)));
   list->setMaxVisibleItems(row.items.visibleRows);
@@ -64,48 +66,50 @@ QWidget* MakeList(const ControlRow& row) {
   return list;
 }
 
-QWidget* MakeEdit(QObject* keyFilter) {
-  auto* edit = new QLineEdit;
+QWidget* MakeEdit(QObject* keyFilter, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
   if (keyFilter != nullptr) edit->installEventFilter(keyFilter);
   return edit;
 }
 
-QWidget* MakeLabel(const ControlRow& row) {
-  auto* label = new QLabel(ToQString(row.caption));
+QWidget* MakeLabel(const ControlRow& row, QWidget* parent) {
+  auto* label = new QLabel(ToQString(row.caption), parent);
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(ToQt(row.look.align));
   label->setWordWrap(row.look.wordWrap);
   return label;
 }
 
-QWidget* MakePanel() {
-  auto* panel = new QFrame;
+QWidget* MakePanel(QWidget* parent) {
+  auto* panel = new QFrame(parent);
   panel->setFrameStyle(QFrame::Box | QFrame::Sunken);  // raised inner, lowered outer bevel
   return panel;
 }
 
-QWidget* MakePicture(const ControlRow& row, qreal devicePixelRatio) {
-  auto* picture = new QLabel;
-  picture->setPixmap(RenderSvg(ToQString(row.caption), {row.place.width, row.place.height}, devicePixelRatio));
+QWidget* MakePicture(const ControlRow& row, QWidget* parent) {
+  auto* picture = new QLabel(parent);
+  picture->setPixmap(
+      RenderSvg(ToQString(row.caption), {row.place.width, row.place.height}, parent->devicePixelRatioF()));
   return picture;
 }
 
-QWidget* MakeButton(const ControlRow& row) {
+QWidget* MakeButton(const ControlRow& row, QWidget* parent) {
   // The form's only button kind is the OK button with the standard OK glyph.
-  return new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton), ToQString(row.caption));
+  return new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton), ToQString(row.caption),
+                         parent);
 }
 
-QWidget* Make(const ControlRow& row, QObject* keyFilter, qreal devicePixelRatio) {
+QWidget* Make(const ControlRow& row, QObject* keyFilter, QWidget* parent) {
   switch (row.kind) {
-    case Kind::List: return MakeList(row);
-    case Kind::Edit: return MakeEdit(keyFilter);
-    case Kind::Label: return MakeLabel(row);
-    case Kind::Group: return new QGroupBox(ToQString(row.caption));
-    case Kind::Panel: return MakePanel();
-    case Kind::Picture: return MakePicture(row, devicePixelRatio);
-    case Kind::Button: return MakeButton(row);
+    case Kind::List: return MakeList(row, parent);
+    case Kind::Edit: return MakeEdit(keyFilter, parent);
+    case Kind::Label: return MakeLabel(row, parent);
+    case Kind::Group: return new QGroupBox(ToQString(row.caption), parent);
+    case Kind::Panel: return MakePanel(parent);
+    case Kind::Picture: return MakePicture(row, parent);
+    case Kind::Button: return MakeButton(row, parent);
   }
-  return new QWidget;
+  return new QWidget(parent);
 }
 
 bool IsContainer(Kind kind) { return kind == Kind::Group || kind == Kind::Panel; }
@@ -136,16 +140,16 @@ QWidget* Controls::Widget(std::string_view name) const {
 
 Controls BuildControls(QWidget* host, std::span<const ControlRow> rows, QObject* editKeyFilter) {
   Controls controls;
-  const qreal devicePixelRatio = host->devicePixelRatioF();
   // Containers first, so that every other row finds the group that holds it.
   for (const bool containers : {true, false}) {
     for (const ControlRow& row : rows) {
       if (IsContainer(row.kind) != containers) continue;
-      QWidget* widget = Make(row, editKeyFilter, devicePixelRatio);
-      widget->setObjectName(ToQString(row.name));
       QWidget* parent = row.parent.empty() ? host : controls.Widget(row.parent);
-      if (parent == nullptr) qFatal("%s: no group or panel of that name", qPrintable(widget->objectName()));
-      widget->setParent(parent);
+      if (parent == nullptr) {
+        qFatal("%.*s: no group or panel of that name", static_cast<int>(row.name.size()), row.name.data());
+      }
+      QWidget* widget = Make(row, editKeyFilter, parent);
+      widget->setObjectName(ToQString(row.name));
       Dress(widget, row);
       widget->setGeometry(row.place.x, row.place.y, row.place.width, row.place.height);
       FitCaption(widget, row);

@@ -1,7 +1,7 @@
 #pragma once
 
 // The five pages of the notebook, in tab order. Each builds its controls from
-// its own table when constructed.
+// its own table when first shown or built (CalculatorPage::Build).
 
 #include "ui/CalculatorPage.h"
 

@@ -14,8 +14,10 @@ namespace spulino::ui {
 // transparent pixmap of that size.
 QPixmap RenderSvg(const QString& path, QSize size, qreal devicePixelRatio);
 
-// The application icon in the sizes window managers and task bars ask for:
-// below 32 px from smallDrawing (fewer, bolder strokes), else from drawing.
+// The application icon, each size drawn only when first asked for and kept
+// from then on: below 32 px from smallDrawing (fewer, bolder strokes), else
+// from drawing; SvgIcon(big, small).pixmap(16) is RenderSvg(small, {16, 16}, 1).
+// Offers the sizes window managers and task bars ask for, 16 to 256 px.
 QIcon SvgIcon(const QString& drawing, const QString& smallDrawing);
 
 }  // namespace spulino::ui

@@ -108,6 +108,8 @@ void HostileInputTest::pastedTextGivesOneConversionMessage() {
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   MessageBoxAnswerer boxes;
+  auto* notebook = window.findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
+  for (int index = 0; index < notebook->count(); ++index) window.Page(index);  // pages not shown yet too
 
   // Every page holds numbers and choices before the paste.
   for (auto* list : window.findChildren<QComboBox*>(QRegularExpression(QStringLiteral("^ComboBox\\d+$"))))
@@ -118,7 +120,6 @@ void HostileInputTest::pastedTextGivesOneConversionMessage() {
 
   auto* target = window.findChild<QLineEdit*>(edit);
   QVERIFY(target != nullptr);
-  auto* notebook = window.findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
   int page = 0;
   while (!notebook->widget(page)->isAncestorOf(target)) ++page;
   notebook->setCurrentIndex(page);

@@ -25,10 +25,13 @@
 #include <memory>
 #include <vector>
 
+#include "app/ApplicationIdentity.h"
 #include "app/HelpWindow.h"
 #include "app/MainWindow.h"
 #include "catalogs/Color.h"
 #include "ui/Binding.h"
+#include "ui/CalculatorPage.h"
+#include "ui/Pictures.h"
 
 namespace spulino {
 namespace {
@@ -120,6 +123,27 @@ class MessageBoxWatcher {
   std::vector<Seen> seen_;
 };
 
+// The control on the page in front; else the tabs are clicked in turn until
+// the page in front has it, as a tool driving the window by names must do:
+// a page's controls exist once its tab has been shown.
+QWidget* BringToFront(app::MainWindow& window, const QString& name) {
+  auto* notebook = window.findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
+  QWidget* control = notebook->currentWidget()->findChild<QWidget*>(name);
+  const int shownFirst = notebook->currentIndex();
+  for (int page = 0; control == nullptr && page < notebook->count(); ++page) {
+    if (page == shownFirst) continue;
+    QTest::mouseClick(notebook->tabBar(), Qt::LeftButton, {}, notebook->tabBar()->tabRect(page).center());
+    control = notebook->currentWidget()->findChild<QWidget*>(name);
+  }
+  return control;
+}
+
+// Every page built, as after the user has looked at each tab.
+void BuildEveryPage(app::MainWindow& window) {
+  int page = 0;
+  while (window.Page(page) != nullptr) ++page;
+}
+
 }  // namespace
 
 class WindowTest : public QObject {
@@ -131,10 +155,12 @@ class WindowTest : public QObject {
   void startState();
   void pageFlows_data();
   void pageFlows();
+  void pagesAreBuiltWhenFirstNeeded();
   void tabOrder();
   void infoShowsOneAboutBox();
   void helpWithoutFileKeepsRunning();
   void helpOpensAtItsTop();
+  void windowIconPicksItsDrawingBySize();
 
  private:
   std::unique_ptr<app::MainWindow> OpenWindow(char32_t separator, QStringList helpFolders = {});
@@ -144,7 +170,7 @@ class WindowTest : public QObject {
 };
 
 void WindowTest::initTestCase() {
-  QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
+  app::SetApplicationIdentity();
   QVERIFY(emptyFolder_.isValid());
 }
 
@@ -157,15 +183,8 @@ std::unique_ptr<app::MainWindow> WindowTest::OpenWindow(char32_t separator, QStr
 }
 
 void WindowTest::Run(app::MainWindow& window, const Step& step) {
-  auto* notebook = window.findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
-  QWidget* control = window.findChild<QWidget*>(step.control);
+  QWidget* control = BringToFront(window, step.control);
   QVERIFY2(control != nullptr, qPrintable(step.control));
-  // Bring the control's page to the front by its tab, as the user would.
-  for (int page = 0; page < notebook->count(); ++page) {
-    if (notebook->widget(page)->isAncestorOf(control) && notebook->currentIndex() != page) {
-      QTest::mouseClick(notebook->tabBar(), Qt::LeftButton, {}, notebook->tabBar()->tabRect(page).center());
-    }
-  }
   QVERIFY(control->isVisible());
   switch (step.action) {
     case Step::Action::Pick: {
@@ -232,6 +251,7 @@ void WindowTest::startState() {
   for (int tab = 0; tab < tabs.size(); ++tab) QCOMPARE(notebook->tabText(tab), tabs[tab]);
   QCOMPARE(notebook->currentIndex(), 0);
   for (const char* action : {"Info1", "Help1"}) QVERIFY(window->findChild<QAction*>(action) != nullptr);
+  BuildEveryPage(*window);
 
   // The lists hold their catalogs and have nothing selected.
   const std::vector<std::tuple<const char*, int, const char*, const char*>> lists{
@@ -403,6 +423,36 @@ void WindowTest::pageFlows() {
   }
 }
 
+void WindowTest::pagesAreBuiltWhenFirstNeeded() {
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  auto* notebook = window->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
+  QCOMPARE(notebook->count(), 5);
+  QVERIFY(window->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->isVisible());
+  for (const char* later : {"ComboBox5", "ComboBox3", "Edit4", "Edit8", "AboutBox", "HelpWindow"})
+    QVERIFY2(window->findChild<QWidget*>(later) == nullptr, later);
+
+  // Asked for, a page is built behind the one in front, once.
+  ui::CalculatorPage* airCoil = window->Page(4);
+  QCOMPARE(airCoil, notebook->widget(4));
+  QCOMPARE(window->Page(4), airCoil);
+  QCOMPARE(notebook->currentIndex(), 0);
+  auto* edit8 = airCoil->findChild<QLineEdit*>(QStringLiteral("Edit8"));
+  QVERIFY(edit8 != nullptr && !edit8->isVisible());
+  QTest::mouseClick(notebook->tabBar(), Qt::LeftButton, {}, notebook->tabBar()->tabRect(4).center());
+  QVERIFY(edit8->isVisible());
+  QCOMPARE(window->findChildren<QLineEdit*>(QStringLiteral("Edit8")).size(), 1);
+
+  // Shown by its tab, a page is built on the spot, its controls visible.
+  QTest::mouseClick(notebook->tabBar(), Qt::LeftButton, {}, notebook->tabBar()->tabRect(1).center());
+  auto* ferriteCore = window->findChild<QComboBox*>(QStringLiteral("ComboBox5"));
+  QVERIFY(ferriteCore != nullptr && ferriteCore->isVisible());
+  QCOMPARE(notebook->widget(1), window->Page(1));
+
+  QCOMPARE(window->Page(5), nullptr);
+  QCOMPARE(window->Page(-1), nullptr);
+}
+
 void WindowTest::tabOrder() {
   const auto window = OpenWindow(U',');
   QVERIFY(window);
@@ -430,12 +480,11 @@ void WindowTest::infoShowsOneAboutBox() {
   const auto window = OpenWindow(U',');
   QVERIFY(window);
   auto* info = window->findChild<QAction*>(QStringLiteral("Info1"));
-  auto* about = window->findChild<QDialog*>(QStringLiteral("AboutBox"));
-  QVERIFY(about != nullptr && !about->isVisible());
 
   info->trigger();
   info->trigger();
   QCOMPARE(window->findChildren<QDialog*>(QStringLiteral("AboutBox")).size(), 1);
+  auto* about = window->findChild<QDialog*>(QStringLiteral("AboutBox"));
   QVERIFY(about->isVisible());
   QVERIFY(!about->isModal());
   QCOMPARE(about->windowTitle(), QStringLiteral("Software für Funkamateure "));
@@ -516,6 +565,19 @@ void WindowTest::helpOpensAtItsTop() {
   help1->trigger();
   QCOMPARE(browser->verticalScrollBar()->value(), 0);
   QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("HelpWindow")).size(), 1);
+}
+
+// Drawn on demand, each size from the drawing made for it: the small one,
+// with fewer and bolder strokes, below 32 px.
+void WindowTest::windowIconPicksItsDrawingBySize() {
+  const QString drawing = QStringLiteral(":/spulino/icons/spulino.svg");
+  const QString smallDrawing = QStringLiteral(":/spulino/icons/spulino-small.svg");
+  QVERIFY(ui::RenderSvg(drawing, {24, 24}, 1.0).toImage() != ui::RenderSvg(smallDrawing, {24, 24}, 1.0).toImage());
+  const QIcon icon = QApplication::windowIcon();
+  for (const auto& [side, expected] :
+       {std::pair{16, smallDrawing}, {31, smallDrawing}, {32, drawing}, {256, drawing}}) {
+    QCOMPARE(icon.pixmap(QSize(side, side), 1.0).toImage(), ui::RenderSvg(expected, {side, side}, 1.0).toImage());
+  }
 }
 
 }  // namespace spulino

@@ -1,0 +1,17 @@
+#include "app/ApplicationIdentity.h"
+
+#include <QApplication>
+
+#include "ui/Binding.h"
+#include "ui/Pictures.h"
+
+namespace spulino::app {
+
+void SetApplicationIdentity() {
+  QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
+  QApplication::setDesktopFileName(QStringLiteral("spulino"));
+  QApplication::setWindowIcon(
+      ui::SvgIcon(QStringLiteral(":/spulino/icons/spulino.svg"), QStringLiteral(":/spulino/icons/spulino-small.svg")));
+}
+
+}  // namespace spulino::app

@@ -1,0 +1,13 @@
+#pragma once
+
+// What the desktop knows the program by, set once before its first window:
+// the name "Spulino" (also the message boxes' title), the desktop file
+// spulino.desktop and the window icon, which is drawn only when a size of it
+// is first needed.
+
+namespace spulino::app {
+
+// Needs the QApplication.
+void SetApplicationIdentity();
+
+}  // namespace spulino::app
