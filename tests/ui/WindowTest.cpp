@@ -12,16 +12,19 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStyle>
+#include <QStyleFactory>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTimer>
+#include <QToolButton>
 #include <memory>
 #include <vector>
 
@@ -161,6 +164,7 @@ class WindowTest : public QObject {
   void helpWithoutFileKeepsRunning();
   void helpOpensAtItsTop();
   void windowIconPicksItsDrawingBySize();
+  void menuOverflowButtonKeepsItsIcon();
 
  private:
   std::unique_ptr<app::MainWindow> OpenWindow(char32_t separator, QStringList helpFolders = {});
@@ -565,6 +569,18 @@ void WindowTest::helpOpensAtItsTop() {
   help1->trigger();
   QCOMPARE(browser->verticalScrollBar()->value(), 0);
   QCOMPARE(window->findChildren<QWidget*>(QStringLiteral("HelpWindow")).size(), 1);
+}
+
+// The style's icon on the menu's overflow button, read only when needed.
+void WindowTest::menuOverflowButtonKeepsItsIcon() {
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  auto* overflow = window->menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+  QVERIFY(overflow != nullptr);
+  const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+  const QImage expected = fusion->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton).pixmap(16, 16).toImage();
+  QVERIFY(!expected.isNull());
+  QCOMPARE(overflow->icon().pixmap(16, 16).toImage(), expected);
 }
 
 // Drawn on demand, each size from the drawing made for it: the small one,
