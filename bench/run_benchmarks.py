@@ -116,20 +116,24 @@ def main():
         memory_ratio = spulino_kb / bare_kb
         row("Start-up/bare QMainWindow", duration(bare_s * 1e9))
         row("Start-up/bare QMainWindow + one label", f"{duration(label_s * 1e9)} ({label_s / bare_s:.2f}×)")
-        row("Start-up/Spulino", f"{duration(spulino_s * 1e9)} ({time_ratio:.2f}×)", "≤ 1.3× bare",
-            time_ratio <= STARTUP_RATIO_TARGET)
+        row("Start-up/Spulino",
+            f"{duration(spulino_s * 1e9)} ({time_ratio:.2f}× bare, {spulino_s / label_s:.2f}× bare + label)",
+            "≤ 1.3× bare", time_ratio <= STARTUP_RATIO_TARGET)
         row("Peak memory/bare QMainWindow", f"{bare_kb / 1024:.1f} MB")
         row("Peak memory/bare QMainWindow + one label", f"{label_kb / 1024:.1f} MB ({label_kb / bare_kb:.2f}×)")
-        row("Peak memory/Spulino", f"{spulino_kb / 1024:.1f} MB ({memory_ratio:.2f}×)", "≤ 1.15× bare",
-            memory_ratio <= MEMORY_RATIO_TARGET)
+        row("Peak memory/Spulino",
+            f"{spulino_kb / 1024:.1f} MB ({memory_ratio:.2f}× bare, {spulino_kb / label_kb:.2f}× bare + label)",
+            "≤ 1.15× bare", memory_ratio <= MEMORY_RATIO_TARGET)
         if shutil.which("valgrind"):
             counts = {variant: instructions(probe, variant) for variant in ("bare", "label", "spulino")}
             row("Start-up instructions/bare QMainWindow", f"{counts['bare'] / 1e6:.1f} M")
             row("Start-up instructions/bare QMainWindow + one label",
                 f"{counts['label'] / 1e6:.1f} M ({counts['label'] / counts['bare']:.2f}×)")
             ratio = counts["spulino"] / counts["bare"]
-            row("Start-up instructions/Spulino", f"{counts['spulino'] / 1e6:.1f} M ({ratio:.2f}×)", "≤ 1.3× bare",
-                ratio <= STARTUP_RATIO_TARGET)
+            row("Start-up instructions/Spulino",
+                f"{counts['spulino'] / 1e6:.1f} M "
+                f"({ratio:.2f}× bare, {counts['spulino'] / counts['label']:.2f}× bare + label)",
+                "≤ 1.3× bare", ratio <= STARTUP_RATIO_TARGET)
 
     print(f"Machine: {machine()}\n")
     print("| Benchmark | Median | Target | Met? |")
