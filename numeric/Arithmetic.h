@@ -2,11 +2,16 @@
 
 // The extended-precision operations that can fail, and the stores between
 // formula steps. +, − and × of finite stored values cannot fail here: their
-// results stay far inside the extended range.
+// results stay far inside the extended range. Inline, so that values stay in
+// the x87 registers between the steps of a formula.
 
+#include <cmath>
 #include <numbers>
+#include <optional>
 
+#include "numeric/Extended.h"
 #include "numeric/Failure.h"
+#include "numeric/Real48.h"
 
 namespace spulino::numeric {
 
@@ -18,14 +23,26 @@ static_assert(kPi == std::numbers::pi_v<long double>);
 // Rounds x into a 6-byte real and yields its exact value.
 // Store(0.1L) is 0.1 to 40 bits; Store(-1e-40L) is +0. Fails with overflow
 // for |x| ≥ 2^127 after rounding, ±inf and NaN.
-Checked Store(long double x);
+inline Checked Store(long double x) {
+  const auto stored = Real48::RoundFields(FieldsOf(x));
+  if (!stored) return {0, FailureKind::Overflow};
+  return {stored->significand == 0 ? 0.0L : FromFields(*stored), std::nullopt};
+}
 
 // Divide(1, 4) is 0.25. Fails with division by zero for x/0 with x ≠ 0, and
 // as an invalid operation for 0/0.
-Checked Divide(long double dividend, long double divisor);
+inline Checked Divide(long double dividend, long double divisor) {
+  if (divisor == 0) {
+    return {0, dividend == 0 || dividend != dividend ? FailureKind::InvalidOperation : FailureKind::DivisionByZero};
+  }
+  return {dividend / divisor, std::nullopt};
+}
 
 // SquareRoot(2) is √2 rounded to extended. Fails as an invalid operation for
 // x < 0.
-Checked SquareRoot(long double x);
+inline Checked SquareRoot(long double x) {
+  if (x < 0) return {0, FailureKind::InvalidOperation};
+  return {std::sqrt(x), std::nullopt};
+}
 
 }  // namespace spulino::numeric

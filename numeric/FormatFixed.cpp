@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <utility>
 
 #include "numeric/Extended.h"
 
@@ -31,6 +32,14 @@ constexpr auto kPowersOfTen = PowersOf<std::uint64_t, 20>(10);  // up to 10^19
 constexpr auto kPowersOfFive = PowersOf<std::uint64_t, 28>(5);  // 5^27 < 2^63: m·5^s fits in 128 bits
 constexpr auto kWidePowersOfTen = PowersOf<Uint128, 22>(10);    // up to 10^21
 constexpr std::uint64_t kTenTo17 = kPowersOfTen[17];
+
+// n / 10^k for k ≤ 17, each a division by a constant (a multiplication): a
+// 64-bit division by a variable takes tens of cycles.
+constexpr auto kDivideByPowerOfTen = []<std::size_t... k>(std::index_sequence<k...>) {
+  return std::array<std::uint64_t (*)(std::uint64_t), sizeof...(k)>{
+      +[](std::uint64_t n) { return n / kPowersOfTen[k]; }...};
+}
+(std::make_index_sequence<18>{});
 constexpr std::uint64_t kTenTo18 = kPowersOfTen[18];
 
 constexpr auto kDigitPairs = [] {
@@ -124,21 +133,11 @@ bool ToDecimalExactly(long double magnitude, DecimalDigits& out) {
   return false;
 }
 
-// The decimal digits of n without leading zeros ("0" for 0), written to the
-// end of `buffer`.
-std::string_view Digits(std::uint64_t n, std::array<char, 20>& buffer) {
-  std::size_t first = buffer.size();
-  for (; n >= 100; n /= 100) {
-    first -= 2;
-    std::memcpy(&buffer[first], &kDigitPairs[2 * (n % 100)], 2);
-  }
-  if (n >= 10) {
-    first -= 2;
-    std::memcpy(&buffer[first], &kDigitPairs[2 * n], 2);
-  } else {
-    buffer[--first] = static_cast<char>('0' + n);
-  }
-  return {&buffer[first], buffer.size() - first};
+// How many decimal digits n has; 1 for 0.
+std::size_t DigitCount(std::uint64_t n) {
+  std::size_t count = 1;
+  while (count < kPowersOfTen.size() && n >= kPowersOfTen[count]) ++count;
+  return count;
 }
 
 // A short text built on the stack.
@@ -147,8 +146,25 @@ class TextBuffer {
   void Append(char c, std::size_t count = 1) {
     for (; count > 0; --count) chars_[end_++] = c;
   }
-  void Append(std::string_view text) {
-    for (const char c : text) chars_[end_++] = c;
+  // The `count` = DigitCount(n) digits of n.
+  void AppendDigits(std::uint64_t n, std::size_t count) {
+    end_ += count;
+    std::size_t at = end_;
+    for (; n >= 100; n /= 100) {
+      at -= 2;
+      std::memcpy(&chars_[at], &kDigitPairs[2 * (n % 100)], 2);
+    }
+    if (n >= 10) {
+      std::memcpy(&chars_[at - 2], &kDigitPairs[2 * n], 2);
+    } else {
+      chars_[at - 1] = static_cast<char>('0' + n);
+    }
+  }
+  // Puts c before the last `count` characters.
+  void InsertBeforeLast(std::size_t count, char c) {
+    std::memmove(&chars_[end_ - count + 1], &chars_[end_ - count], count);
+    chars_[end_ - count] = c;
+    ++end_;
   }
   // Blanks in front up to `width` characters, as far as the room in front
   // holds them; false if it does not.
@@ -177,16 +193,13 @@ void AssignPadded(std::string& out, std::string_view text, int width) {
 
 // "d.dddddddddddddddddE+dd": all 18 digits, at least two exponent digits.
 void WriteExponentForm(const DecimalDigits& d, TextBuffer& text) {
-  std::array<char, 20> buffer;
-  const std::string_view digits = Digits(d.significand, buffer);
-  text.Append(digits.front());
-  text.Append('.');
-  text.Append(digits.substr(1));
+  text.AppendDigits(d.significand, kSignificantDigits);
+  text.InsertBeforeLast(kSignificantDigits - 1, '.');
   text.Append('E');
   text.Append(d.exponent < 0 ? '-' : '+');
   const auto magnitude = static_cast<std::uint64_t>(std::abs(d.exponent));
   if (magnitude < 10) text.Append('0');
-  text.Append(Digits(magnitude, buffer));
+  text.AppendDigits(magnitude, DigitCount(magnitude));
 }
 
 // The value rounded half away from zero at 10^-decimals: the digits of
@@ -201,35 +214,23 @@ void WriteFixedForm(const DecimalDigits& d, int decimals, TextBuffer& text) {
     units = d.significand;
     zeros = static_cast<std::size_t>(kept - kSignificantDigits);
   } else if (kept > 0) {
-    const std::uint64_t withFirstDropped = d.significand / kPowersOfTen[static_cast<std::size_t>(17 - kept)];
+    const std::uint64_t withFirstDropped = kDivideByPowerOfTen[static_cast<std::size_t>(17 - kept)](d.significand);
     units = withFirstDropped / 10 + (withFirstDropped % 10 >= 5 ? 1 : 0);
   } else if (kept == 0) {
     units = d.significand / kTenTo17 >= 5 ? 1 : 0;
   }
-  std::array<char, 20> buffer;
-  const std::string_view digits = Digits(units, buffer);
-  const std::size_t count = digits.size() + zeros;
+  const std::size_t digits = DigitCount(units);
   const auto fraction = static_cast<std::size_t>(decimals);
-  if (count <= fraction) {  // below 1
+  if (digits + zeros <= fraction) {  // below 1: zeros is 0 here
     text.Append('0');
     text.Append('.');
-    text.Append('0', fraction - count);
-    text.Append(digits);
+    text.Append('0', fraction - digits);
+    text.AppendDigits(units, digits);
     return;
   }
-  // zeros is 0 unless there are more digits than decimals.
-  const std::size_t integerDigits = count - fraction;
-  if (integerDigits <= digits.size()) {
-    text.Append(digits.substr(0, integerDigits));
-    if (fraction > 0) text.Append('.');
-    text.Append(digits.substr(integerDigits));
-    text.Append('0', zeros);
-  } else {
-    text.Append(digits);
-    text.Append('0', integerDigits - digits.size());
-    if (fraction > 0) text.Append('.');
-    text.Append('0', fraction);
-  }
+  text.AppendDigits(units, digits);
+  text.Append('0', zeros);
+  if (fraction > 0) text.InsertBeforeLast(fraction, '.');
 }
 
 }  // namespace
