@@ -2,8 +2,6 @@
 
 namespace spulino::pages {
 
-using namespace numeric;
-
 namespace {
 
 // Wheeler's constants for lengths in cm, nearest extended values.
@@ -17,7 +15,7 @@ long double ReadCentimetres(Recalculator& out, std::string_view millimetres) {
 
 }  // namespace
 
-Recalculation Edit8Change(const AirCoilInductanceInputs& in, InputLocale locale) {
+Recalculation Edit8Change(const AirCoilInductanceInputs& in, numeric::InputLocale locale) {
   Recalculator out(locale);
   const long double n = out.Read(in.turns);
   const long double d = ReadCentimetres(out, in.diameter);
@@ -32,7 +30,7 @@ Recalculation Edit8Change(const AirCoilInductanceInputs& in, InputLocale locale)
   return std::move(out).Finish();
 }
 
-Recalculation Edit14Change(const AirCoilTurnsInputs& in, InputLocale locale) {
+Recalculation Edit14Change(const AirCoilTurnsInputs& in, numeric::InputLocale locale) {
   Recalculator out(locale);
   const long double l = out.Read(in.inductance);
   const long double d = ReadCentimetres(out, in.diameter);

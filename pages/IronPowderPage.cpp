@@ -1,28 +1,23 @@
 #include "pages/IronPowderPage.h"
 
 #include "catalogs/IronPowderCatalog.h"
-#include "numeric/Arithmetic.h"
-#include "pages/PairState.h"
+#include "pages/CatalogSteps.h"
 
 namespace spulino::pages {
 
 using catalogs::IronPowderCatalog;
-using namespace numeric;
 
-Recalculation ComboBox1Change(const IronPowderInputs& in, InputLocale locale) {
+Recalculation ComboBox1Change(const IronPowderInputs& in, numeric::InputLocale locale) {
   Recalculator out(locale);
   const int core = in.coreIndex;
   const int material = in.materialIndex;
 
-  long double od = 0, id = 0, h = 0;
+  CoreDimensions dimensions;
   if (core != -1) {
-    od = IronPowderCatalog::OuterDiameter(core);
-    id = IronPowderCatalog::InnerDiameter(core);
-    h = IronPowderCatalog::Height(core);
+    dimensions = {IronPowderCatalog::OuterDiameter(core), IronPowderCatalog::InnerDiameter(core),
+                  IronPowderCatalog::Height(core)};
   }
-  out.Caption("Label9", Fixed{od, 4, 2});
-  out.Caption("Label12", Fixed{id, 4, 2});
-  out.Caption("Label15", Fixed{h, 4, 2});
+  ShowDimensions(out, {"Label9", "Label12", "Label15"}, dimensions);
 
   long double al = 0;
   if (core != -1 && material != -1) al = IronPowderCatalog::HeldAl(core, material);
@@ -38,22 +33,8 @@ Recalculation ComboBox1Change(const IronPowderInputs& in, InputLocale locale) {
     n = out.Store(out.SquareRoot(out.Divide(l * 1000, al)));
     ShowPairState(out, "Label33", "Edit1", true);
   }
-  out.Caption("Label36", Fixed{n, 3, 1});
-
-  const long double d = n == 0 ? 0 : out.Store(out.Divide(id * kPi, n));
-  const long double w = out.Store((n * ((od - id) + h * 2)) / 10);
-  out.Caption("Label29", Fixed{d, 3, 2});
-  out.Caption("Label21", Fixed{w, 3, 0});
-
-  const long double f = out.Read(in.frequency);
-  const long double xl = out.Store((l * (f * kTwoPi)) / 1000);
-  out.Caption("Label24", Fixed{xl, 4, 0});
-
-  const long double nw = out.Read(in.turns);
-  const long double lw = out.Store(((nw * al) * nw) / 1000);
-  out.Caption("Label38", Fixed{lw, 5, 1});
-  const long double xlw = out.Store((lw * (f * kTwoPi)) / 1000);
-  out.Caption("Label40", Fixed{xlw, 4, 0});
+  ShowWinding(out, {"Label36", "Label29", "Label21", "Label24", "Label38", "Label40"}, dimensions, al, l, n,
+              in.frequency, in.turns);
 
   // Last, so that a failing edit keeps the colour code and range unchanged.
   if (material != -1) {

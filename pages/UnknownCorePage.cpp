@@ -2,9 +2,7 @@
 
 namespace spulino::pages {
 
-using namespace numeric;
-
-Recalculation Edit4Change(const UnknownCoreInputs& in, InputLocale locale) {
+Recalculation Edit4Change(const UnknownCoreInputs& in, numeric::InputLocale locale) {
   Recalculator out(locale);
   const long double woundTurns = out.Read(in.woundTurns);
   const long double measured = out.Read(in.measuredInductance);
