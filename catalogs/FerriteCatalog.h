@@ -53,6 +53,8 @@ struct FerriteCatalog {
   // clang-format on
 
   // AL in mH per 1000 turns (the same as nH per turn²), shown unscaled; 0 = not made.
+  // FT50-B and FT82 in 43 as the maker lists them (1140 and 557): the table
+  // these rows were first taken from had the two swapped.
   // Columns: materials 43, 61, 63, 67, 68, 72, 75, 77.
   // clang-format off
   static constexpr std::array<std::array<numeric::Real48, 8>, 10> kAlValue{{
@@ -60,8 +62,8 @@ struct FerriteCatalog {
       {{ 420.0L,  55.3L, 19.7L, 19.7L,  8.8L,  884.0L, 2220.0L,  884.0L}},  // FT37
       {{ 523.0L,  68.8L, 22.0L, 22.0L, 11.0L, 1100.0L, 2740.0L, 1100.0L}},  // FT50
       {{ 570.0L,  75.0L, 24.0L, 24.0L, 12.0L, 1200.0L, 2990.0L, 1200.0L}},  // FT50-A
-      {{ 557.0L, 150.0L, 48.0L, 48.0L,  0.0L, 2400.0L,    0.0L, 2400.0L}},  // FT50-B
-      {{1140.0L,  73.0L, 22.4L, 22.4L, 11.7L, 1172.0L, 2940.0L, 1172.0L}},  // FT82
+      {{1140.0L, 150.0L, 48.0L, 48.0L,  0.0L, 2400.0L,    0.0L, 2400.0L}},  // FT50-B
+      {{ 557.0L,  73.0L, 22.4L, 22.4L, 11.7L, 1172.0L, 2940.0L, 1172.0L}},  // FT82
       {{ 603.0L,  79.3L, 25.4L, 25.4L, 12.7L, 1270.0L, 3170.0L, 1270.0L}},  // FT114
       {{   0.0L, 146.0L,  0.0L,  0.0L,  0.0L,    0.0L,    0.0L,    0.0L}},  // FT114-A
       {{ 952.0L, 140.0L,  0.0L, 45.0L,  0.0L, 2240.0L,    0.0L, 2240.0L}},  // FT140

@@ -70,6 +70,26 @@ TEST(FerriteCatalog, HoldsTheMakersTable) {
   EXPECT_NE(C::ALValue(0, 1), 24.8L) << "24.8 is held to 40 bits only";
 }
 
+// FT50-B is FT50-A at twice the height (same diameters), so in every material
+// both are made in it has twice the AL; a swapped or mistyped cell breaks this.
+TEST(FerriteCatalog, DoubleHeightDoublesTheAl) {
+  using C = FerriteCatalog;
+  const int single = 3, twice = 4;
+  ASSERT_EQ(C::CoreName(single), "FT50-A");
+  ASSERT_EQ(C::CoreName(twice), "FT50-B");
+  EXPECT_EQ(C::OuterDiameter(twice), C::OuterDiameter(single));
+  EXPECT_EQ(C::InnerDiameter(twice), C::InnerDiameter(single));
+  EXPECT_EQ(C::Height(twice), 2 * C::Height(single));
+  int compared = 0;
+  for (int m = 0; m < C::MaterialCount(); ++m) {
+    if (C::ALValue(single, m) == 0 || C::ALValue(twice, m) == 0) continue;
+    SCOPED_TRACE(C::MaterialName(m));
+    EXPECT_NEAR(static_cast<double>(C::ALValue(twice, m) / C::ALValue(single, m)), 2.0, 0.05);
+    ++compared;
+  }
+  EXPECT_GE(compared, 5) << "too few materials to compare";
+}
+
 TEST(SiferritCatalog, HoldsTheMakersTable) {
   using C = SiferritCatalog;
   ExpectSaneCatalog<C>(53, C::Al);
