@@ -1,27 +1,18 @@
 #pragma once
 
-// The fields of the x87 80-bit extended format behind long double, so that
-// stores and digit conversions work on bits instead of library calls.
+// The x87 long double taken apart into its fields and put together again, so
+// that stores and digit conversions work on bits instead of library calls.
 
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <type_traits>
 
+#include "numeric/ExtendedFields.h"
+
 namespace spulino::numeric {
 
 static_assert(std::numeric_limits<long double>::digits == 64, "long double must be the x87 80-bit format");
-
-inline constexpr int kExtendedBias = 16383;
-inline constexpr int kExtendedMaxExponent = 0x7FFF;  // infinities and NaN
-
-// value = significand · 2^(biasedExponent − 16383 − 63); the significand's
-// top bit is the explicit integer bit, set for every normal value.
-struct ExtendedFields {
-  std::uint64_t significand = 0;
-  int biasedExponent = 0;
-  bool negative = false;
-};
 
 // FieldsOf(1.0L) → {0x8000000000000000, 16383, false}. During constant
 // evaluation only finite values are taken.
