@@ -2,6 +2,10 @@
 # Installs the Debian 12 packages that building, testing and running Spulino
 # need, and the de_DE.UTF-8 locale. Does nothing when all is in place, so it
 # is safe to run before every build. Needs root, or sudo.
+#
+#   scripts/setup.sh        what the desktop program and its tests need
+#   scripts/setup.sh web    also the WebAssembly build and the web page's tests
+#                           (test.sh asks for it, run.sh does not)
 set -euo pipefail
 
 PACKAGES=(
@@ -16,6 +20,19 @@ PACKAGES=(
   # fuzzing, sanitizers, instruction counts, the format check
   clang libclang-rt-14-dev valgrind clang-format
 )
+WEB_PACKAGES=(
+  # the core in WebAssembly (emscripten's optimizer needs acorn), run under node
+  emscripten node-acorn nodejs
+)
+for group in "$@"; do
+  case $group in
+    web) PACKAGES+=("${WEB_PACKAGES[@]}") ;;
+    *)
+      echo "setup.sh: no package group '$group'; the groups are: web" >&2
+      exit 2
+      ;;
+  esac
+done
 # A test runs the core under a process locale whose decimal point is ",".
 COMMA_LOCALE=de_DE.UTF-8
 

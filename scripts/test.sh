@@ -7,16 +7,18 @@
 #
 # SPULINO_BUILD_DIR chooses the build folder of the dev preset (default
 # build/dev), SPULINO_ASAN_BUILD_DIR that of the asan preset (default
-# build/asan), SPULINO_FUZZ_BUILD_DIR that of the fuzzer (default build/fuzz).
+# build/asan), SPULINO_FUZZ_BUILD_DIR that of the fuzzer (default build/fuzz),
+# SPULINO_WASM_BUILD_DIR that of the wasm preset (default build/wasm).
 # A new stage is a function stage_<name> and its name in STAGES.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_DIR=${SPULINO_BUILD_DIR:-build/dev}
 ASAN_BUILD_DIR=${SPULINO_ASAN_BUILD_DIR:-build/asan}
+WASM_BUILD_DIR=${SPULINO_WASM_BUILD_DIR:-build/wasm}
 JOBS=$(nproc)
 
-stage_setup() { scripts/setup.sh; }
+stage_setup() { scripts/setup.sh web; }
 
 stage_build() {
   cmake --preset dev -B "$BUILD_DIR"
@@ -30,6 +32,18 @@ stage_asan() {
   cmake --preset asan -B "$ASAN_BUILD_DIR"
   cmake --build "$ASAN_BUILD_DIR" -j "$JOBS"
   ctest --test-dir "$ASAN_BUILD_DIR" -j "$JOBS" --output-on-failure
+}
+
+# The core, pagecalc and the web page in WebAssembly, tested under node; pagecalc
+# must answer exactly as the native one of the dev tree (built here if need be).
+stage_wasm() {
+  cmake --preset dev -B "$BUILD_DIR" >/dev/null
+  cmake --build "$BUILD_DIR" -j "$JOBS" --target pagecalc
+  local native
+  native=$(cd "$BUILD_DIR" && pwd)/tools/pagecalc/pagecalc
+  cmake --preset wasm -B "$WASM_BUILD_DIR" -DSPULINO_NATIVE_PAGECALC="$native"
+  cmake --build "$WASM_BUILD_DIR" -j "$JOBS"
+  ctest --test-dir "$WASM_BUILD_DIR" -j "$JOBS" --output-on-failure
 }
 
 # A minute of fuzzing the core from the worked examples; scripts/fuzz.sh runs longer.
@@ -46,7 +60,7 @@ stage_format() {
   echo "$files" | xargs -d '\n' clang-format --dry-run --Werror
 }
 
-STAGES=(setup build ctest asan fuzz format)
+STAGES=(setup build ctest asan wasm fuzz format)
 
 for stage in "${@:-${STAGES[@]}}"; do
   if ! declare -F "stage_$stage" >/dev/null; then

@@ -1,8 +1,6 @@
 #include "tools/pagecalc/Protocol.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,9 +11,11 @@
 #include "catalogs/Color.h"
 #include "numeric/DecimalCommaFilter.h"
 #include "numeric/EditValue.h"
+#include "numeric/Extended.h"
 #include "numeric/Failure.h"
 #include "numeric/FormatFixed.h"
 #include "pages/Handlers.h"
+#include "tools/pagecalc/HexLiteral.h"
 
 namespace spulino::pagecalc {
 namespace {
@@ -104,29 +104,12 @@ numeric::InputLocale Locale(const Request& request) {
 // "0x1.8p+1" → 3, "-0X1p-2" → -0.25, "inf", "-nan"; exact for every extended
 // value. Finite values need the prefix, so that a decimal "1.5" is no hex 1.3125.
 long double HexValue(const Request& value) {
-  std::string_view literal = StringValue(value, "\"x\"");
-  const bool negative = literal.starts_with('-');
-  if (negative || literal.starts_with('+')) literal.remove_prefix(1);
-  const bool prefixed = literal.starts_with("0x") || literal.starts_with("0X");
-  if (prefixed) literal.remove_prefix(2);
-  const std::string_view allowedFirst = prefixed ? "0123456789abcdefABCDEF." : "iInN";
-  long double x = 0;
-  const char* end = literal.data() + literal.size();
-  const auto [stop, error] = std::from_chars(literal.data(), end, x, std::chars_format::hex);
-  if (literal.empty() || allowedFirst.find(literal.front()) == std::string_view::npos || error != std::errc() ||
-      stop != end) {
+  const std::optional<numeric::ExtendedFields> fields = ReadHexLiteral(StringValue(value, "\"x\""));
+  if (!fields) {
     throw RequestError(
         "\"x\" must be a C99 hexadecimal floating literal within the extended range, \"inf\" or \"nan\"");
   }
-  return negative ? -x : x;
-}
-
-// 1000 → "0xf.ap+6", -0.25 → "-0x8p-5", 0 → "0x0p+0". x is finite: a
-// stored value.
-std::string HexLiteral(long double x) {
-  std::array<char, 64> digits{};
-  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(x), std::chars_format::hex);
-  return (std::signbit(x) ? "-0x" : "0x") + std::string(digits.data(), result.ptr);
+  return numeric::FromFields(*fields);
 }
 
 Answer FailureAnswer(const std::optional<numeric::Failure>& failure) {
@@ -183,7 +166,7 @@ Answer ReadEditValueAnswer(const Request& request) {
   const numeric::InputLocale locale = Locale(request);
   const numeric::Checked read = numeric::ReadEditValue(edit, locale);
   if (read.failure) return {{"value", nullptr}, {"failure", FailureAnswer(numeric::FailureOf(*read.failure, edit))}};
-  return {{"value", HexLiteral(read.value)}, {"failure", nullptr}};
+  return {{"value", WriteHexLiteral(numeric::FieldsOf(read.value))}, {"failure", nullptr}};
 }
 
 Answer FormatFixedAnswer(const Request& request) {
