@@ -77,8 +77,8 @@ TEST_P(AgainstX87, SameBitsAsTheHardware) {
     const ExtendedFields actual =
         Apply(operation, SoftwareExtended::FromFields(pair.a), SoftwareExtended::FromFields(pair.b)).Fields();
     if (actual != expected) {
-      FAIL() << Hex(pair.a) << ' ' << NameOf(operation) << ' ' << Hex(pair.b) << ": x87 gives " << Hex(expected)
-             << ", software " << Hex(actual) << " (operand pair " << i << ")";
+      FAIL() << Describe(operation, pair) << ": x87 gives " << Hex(expected) << ", software " << Hex(actual)
+             << " (operand pair " << i << ")";
     }
   }
 }

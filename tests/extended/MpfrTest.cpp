@@ -97,8 +97,8 @@ TEST_P(AgainstMpfr, CorrectlyRoundedLikeMpfr) {
     const ExtendedFields actual =
         Apply(operation, SoftwareExtended::FromFields(pair.a), SoftwareExtended::FromFields(pair.b)).Fields();
     if (actual != *expected) {
-      FAIL() << Hex(pair.a) << ' ' << NameOf(operation) << ' ' << Hex(pair.b) << ": MPFR gives " << Hex(*expected)
-             << ", software " << Hex(actual) << " (operand pair " << i << ")";
+      FAIL() << Describe(operation, pair) << ": MPFR gives " << Hex(*expected) << ", software " << Hex(actual)
+             << " (operand pair " << i << ")";
     }
   }
 }

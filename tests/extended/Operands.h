@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -52,6 +53,8 @@ struct OperationName {
   }
 };
 
+inline void PrintTo(Operation operation, std::ostream* out) { *out << NameOf(operation); }
+
 inline SoftwareExtended Apply(Operation operation, SoftwareExtended a, SoftwareExtended b) {
   switch (operation) {
     case Operation::kAdd: return a + b;
@@ -85,6 +88,12 @@ inline long ScaledCount(long count) {
 struct OperandPair {
   ExtendedFields a, b;
 };
+
+// "+3fff:8000000000000000 / -0000:0000000000000000", or "sqrt +…".
+inline std::string Describe(Operation operation, const OperandPair& pair) {
+  if (operation == Operation::kSquareRoot) return "sqrt " + Hex(pair.a);
+  return Hex(pair.a) + ' ' + NameOf(operation) + ' ' + Hex(pair.b);
+}
 
 class OperandSource {
  public:
