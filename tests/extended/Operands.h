@@ -104,16 +104,20 @@ class OperandSource {
     const unsigned mode = Below(16);
     OperandPair pair{Random(), Random()};
     if (mode < 6) {
-      pair.b = Related(pair.a);
+      if (operation_ == Operation::kSquareRoot) {
+        pair.a = NearRootTie();
+      } else {
+        pair.b = Related(pair.a);
+      }
     } else if (mode < 9) {
       pair = FewBits();
     } else if (mode < 11 && !finiteOnly) {
       (Below(2) == 0 ? pair.a : pair.b) = Special();
     } else if (mode < 12 && !finiteOnly) {
       pair = {Special(), Special()};
-    } else if (mode < 13 && operation_ == Operation::kSquareRoot) {
-      pair.a = NearRootTie();
     }
+    // Square roots of negative numbers are all the same NaN: a few suffice.
+    if (operation_ == Operation::kSquareRoot && (mode < 9 || mode >= 12) && Below(8) != 0) pair.a.negative = false;
     if (finiteOnly && (!IsFiniteEncoding(pair.a) || !IsFiniteEncoding(pair.b))) return Next(true);
     return pair;
   }
