@@ -14,3 +14,7 @@ set(spulino_json_only ${CMAKE_BINARY_DIR}/nlohmann-json-include)
 file(MAKE_DIRECTORY ${spulino_json_only})
 file(CREATE_LINK ${spulino_json_include}/nlohmann ${spulino_json_only}/nlohmann SYMBOLIC)
 set_target_properties(nlohmann_json::nlohmann_json PROPERTIES INTERFACE_INCLUDE_DIRECTORIES ${spulino_json_only})
+
+# Programs link without binaryen's size passes, which take seconds each and change no result; the
+# web page's module links with its own -Oz (web/core).
+add_link_options(-O1)
