@@ -16,6 +16,11 @@
 #include "numeric/SoftwareExtended.h"
 #include "tests/extended/Operands.h"
 
+// The second build of these tests must take the two-halves path.
+#if defined(SPULINO_NO_INT128) && defined(SPULINO_EXTENDED_INT128)
+#error "SPULINO_NO_INT128 did not select the two-halves path"
+#endif
+
 namespace spulino::numeric::testing {
 namespace {
 
