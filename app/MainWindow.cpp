@@ -10,6 +10,7 @@
 #include "app/AboutBox.h"
 #include "app/ApplicationLook.h"
 #include "app/HelpWindow.h"
+#include "ui/Accessibility.h"
 #include "ui/Pages.h"
 
 namespace spulino::app {
@@ -30,6 +31,7 @@ numeric::InputLocale SystemInputLocale() {
 MainWindow::MainWindow(const WindowSettings& settings, QWidget* parent)
     : QMainWindow(parent), keyFilter_(settings.locale), helpFolders_(settings.helpFolders) {
   ApplyApplicationLook();
+  ui::InstallAccessibleInterfaces();
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Spulino Version 1.0a"));
   setFont(ui::MakeFont(ui::kSystem));
@@ -74,6 +76,7 @@ QTabWidget* MainWindow::MakeNotebook() {
   notebook->addTab(new ui::UnknownCorePage(context), QStringLiteral("unbekannte Kerne"));
   notebook->addTab(new ui::AirCoilPage(context), QStringLiteral("Luftspulen"));
   notebook->setCurrentIndex(0);
+  ui::AnnounceTabChanges(notebook->tabBar());
   return notebook;
 }
 

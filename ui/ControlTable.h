@@ -12,7 +12,8 @@
 
 namespace spulino::ui {
 
-enum class Kind { List, Edit, Label, Group, Panel, Picture, Button };
+// A swatch is a label whose colour is what it shows (half of a colour code).
+enum class Kind { List, Edit, Label, Swatch, Group, Panel, Picture, Button };
 
 // x, y within the parent (the page or the named group); width × height. Pixels.
 struct Place {
@@ -63,7 +64,7 @@ struct ControlRow {
   Look look{};
   Hint hint{};
   std::string_view parent{};  // the holding group or panel, empty = the page
-  std::string_view speech{};  // accessible name of inputs and outputs, German
+  std::string_view speech{};  // accessible name of inputs and outputs, German; makes a label an output
   ListItems items{};          // lists only
 };
 
