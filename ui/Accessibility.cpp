@@ -247,7 +247,7 @@ void InstallAccessibleInterfaces() {
 void AnnouncePicks(QComboBox* list) {
   QObject::connect(list, &QComboBox::currentIndexChanged, list, [list, before = list->currentText()]() mutable {
     const QString now = list->currentText();
-    if (QAccessible::isActive() && now != before) {
+    if (now != before) {
       QAccessibleTextUpdateEvent event(list, 0, before, now);
       QAccessible::updateAccessibility(&event);
     }
@@ -257,7 +257,7 @@ void AnnouncePicks(QComboBox* list) {
 
 void AnnounceTabChanges(QTabBar* tabs) {
   QObject::connect(tabs, &QTabBar::currentChanged, tabs, [tabs, shown = tabs->currentIndex()](int index) mutable {
-    if (QAccessible::isActive() && shown >= 0 && shown != index) {
+    if (shown >= 0 && shown != index) {
       QAccessibleEvent left(tabs, QAccessible::SelectionRemove);
       left.setChild(shown);
       QAccessible::updateAccessibility(&left);

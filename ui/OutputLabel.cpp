@@ -27,8 +27,6 @@ void OutputLabel::ShowColor(catalogs::Color color) {
 }
 
 void OutputLabel::Announce(const QString& before) {
-  // Without a listener the event would only make interfaces nobody reads.
-  if (!QAccessible::isActive()) return;
   const QString now = Reading();
   if (now == before) return;
   QAccessibleTextUpdateEvent event(this, 0, before, now);
