@@ -51,7 +51,10 @@ mkfifo "$work/display"
 exec {displayfd}<>"$work/display"
 Xvfb -displayfd "$displayfd" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-read -r -t 10 -u "$displayfd" display || skip "Xvfb did not start"
+if ! read -r -t 10 -u "$displayfd" display; then
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
 export DISPLAY=:$display
 
 openbox >"$work/openbox.log" 2>&1 &
