@@ -4,8 +4,9 @@
     bench/run_benchmarks.py <tree>/bench [<software tree>/bench]
 
 Recalculations, ReadEditValue and FormatFixed from core_bench, and from the
-core_bench of a tree on the software extended type ("/software" rows); the keystroke
-path from window_bench; start-up and peak memory from startup_probe, run in
+core_bench of a tree on the software extended type ("/software" rows); each
+operation of the software extended type beside long double from extended_bench;
+the keystroke path from window_bench; start-up and peak memory from startup_probe, run in
 processes of their own, the variants taking turns so that both see the same
 noise; instruction counts of the start-ups from callgrind when valgrind is
 there. Medians throughout. The window benchmarks want QT_QPA_PLATFORM=offscreen.
@@ -109,6 +110,11 @@ def main():
                 row(name + "/software", duration(ns), "< 2 µs", ns < SOFTWARE_RECALCULATION_TARGET_NS)
             else:
                 row(name + "/software", duration(ns))
+
+    extended_bench = os.path.join(folder, "extended_bench")
+    if os.path.exists(extended_bench):
+        for name, ns in google_benchmark_medians(extended_bench).items():
+            row(name, duration(ns))
 
     window_bench = os.path.join(folder, "window_bench")
     probe = os.path.join(folder, "startup_probe")

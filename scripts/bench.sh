@@ -17,7 +17,7 @@ SOFTWARE_BUILD_DIR=$BUILD_DIR-software
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPULINO_BUILD_BENCHMARKS=ON \
   -DSPULINO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD_DIR" --target core_bench window_bench startup_probe >/dev/null
+cmake --build "$BUILD_DIR" --target core_bench extended_bench window_bench startup_probe >/dev/null
 cmake -S . -B "$SOFTWARE_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPULINO_BUILD_BENCHMARKS=ON \
   -DSPULINO_BUILD_TESTS=OFF -DSPULINO_BUILD_GUI=OFF -DSPULINO_EXTENDED=software >/dev/null
 cmake --build "$SOFTWARE_BUILD_DIR" --target core_bench >/dev/null
