@@ -30,13 +30,15 @@ ExtendedFields FieldsOfBytes(long double x) {
   return fields;
 }
 
-// The root's integer arithmetic for constant evaluation agrees with the
-// compiler's own folding of the hardware root.
-static_assert(Sqrt(HardwareExtended(2.0L)).Native() == __builtin_sqrtl(2.0L));
-static_assert(Sqrt(HardwareExtended(0.1L)).Native() == __builtin_sqrtl(0.1L));
-static_assert(Sqrt(HardwareExtended(1e-4940L)).Native() == __builtin_sqrtl(1e-4940L));  // a denormal
-static_assert(Sqrt(HardwareExtended(0x1.fffffffffffffffep16383L)).Native() ==
-              __builtin_sqrtl(0x1.fffffffffffffffep16383L));
+// The root's integer arithmetic for constant evaluation gives the bits of
+// the hardware's fsqrt (taken from it): √2, √0.1, a denormal's, the largest.
+constexpr ExtendedFields ConstantRoot(const ExtendedFields& x) {
+  return Sqrt(HardwareExtended::FromFields(x)).Fields();
+}
+static_assert(ConstantRoot({0x8000000000000000, 16384, false}) == ExtendedFields{0xB504F333F9DE6484, 16383, false});
+static_assert(ConstantRoot({0xCCCCCCCCCCCCCCCD, 16379, false}) == ExtendedFields{0xA1E89B12424876DA, 16381, false});
+static_assert(ConstantRoot({0x0000000663278E62, 0, false}) == ExtendedFields{0xE4BF1839E031B768, 8177, false});
+static_assert(ConstantRoot({0xFFFFFFFFFFFFFFFF, 32766, false}) == ExtendedFields{0xFFFFFFFFFFFFFFFF, 24574, false});
 static_assert(HardwareExtended::FromFields({0xC90FDAA22168C235, kExtendedBias + 1, false}).Native() ==
               0xc.90fdaa22168c235p-2L);
 
