@@ -1,5 +1,6 @@
 #include "ui/CalculatorPage.h"
 
+#include <QApplication>
 #include <QtGlobal>
 
 #include "pages/Handlers.h"
@@ -42,6 +43,34 @@ void CalculatorPage::Build() {
 void CalculatorPage::showEvent(QShowEvent* event) {
   Build();
   QWidget::showEvent(event);
+}
+
+// Qt asks the focused control's parents for the next focus as it disables
+// that control; it has already been marked disabled by then.
+bool CalculatorPage::focusNextPrevChild(bool next) {
+  QWidget* focus = QApplication::focusWidget();
+  if (focus != nullptr && focus != this && !focus->isEnabled() && isAncestorOf(focus)) {
+    disabledUnderFocus_ = focus;
+    setFocus(Qt::OtherFocusReason);
+    return true;
+  }
+  if (hasFocus() && disabledUnderFocus_ != nullptr) return MoveFocusFrom(disabledUnderFocus_, next);
+  return QWidget::focusNextPrevChild(next);
+}
+
+// The next (or previous) control of the window's tab order after from that
+// takes the focus by Tab, as Qt's own walk picks it.
+bool CalculatorPage::MoveFocusFrom(QWidget* from, bool next) {
+  const QWidget* const top = window();
+  for (QWidget* candidate = next ? from->nextInFocusChain() : from->previousInFocusChain(); candidate != from;
+       candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain()) {
+    if (candidate->window() == top && candidate->isEnabled() && candidate->isVisibleTo(top) &&
+        (candidate->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && candidate->focusProxy() == nullptr) {
+      candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace spulino::ui

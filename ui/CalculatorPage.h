@@ -5,6 +5,7 @@
 // are built when the page is first shown (or Build is called), so that a
 // window starts with only the page it shows.
 
+#include <QPointer>
 #include <QWidget>
 #include <span>
 #include <string_view>
@@ -44,12 +45,20 @@ class CalculatorPage : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  // Disabling the control that has the keyboard focus (the inductance edit
+  // as the user types into it) leaves the focus on the page, not on the next
+  // input: the keys that follow are dropped, as on any disabled field. Tab
+  // and Backtab then move on from the disabled control as from any other.
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  bool MoveFocusFrom(QWidget* from, bool next);
+
   PageLayout layout_;
   PageContext context_;
   Controls controls_;
   bool built_ = false;
+  QPointer<QWidget> disabledUnderFocus_;  // the control the page holds the focus for
 };
 
 }  // namespace spulino::ui

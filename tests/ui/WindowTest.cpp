@@ -25,6 +25,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -160,6 +161,8 @@ class WindowTest : public QObject {
   void pageFlows();
   void pagesAreBuiltWhenFirstNeeded();
   void tabOrder();
+  void keysAfterDisablingGoNowhere_data();
+  void keysAfterDisablingGoNowhere();
   void infoShowsOneAboutBox();
   void helpWithoutFileKeepsRunning();
   void helpOpensAtItsTop();
@@ -478,6 +481,55 @@ void WindowTest::tabOrder() {
     }
     QCOMPARE(visited, orders[page]);
   }
+}
+
+void WindowTest::keysAfterDisablingGoNowhere_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QString>("edit");
+  QTest::addColumn<QString>("nextInTabOrder");
+  QTest::newRow("iron powder") << 0 << "Edit1"
+                               << "Edit3";
+  QTest::newRow("ferrite") << 1 << "Edit17"
+                           << "Edit18";
+  QTest::newRow("SIFERRIT") << 2 << "Edit11"
+                            << "Edit12";
+}
+
+// Nothing chosen yet, the first key disables the inductance edit; the keys
+// that follow, sent to the window as the keyboard sends them, reach neither
+// another edit nor a list (digits and letters that would pick an item).
+void WindowTest::keysAfterDisablingGoNowhere() {
+  QFETCH(int, page);
+  QFETCH(QString, edit);
+  QFETCH(QString, nextInTabOrder);
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  const MessageBoxWatcher boxes;
+  QWidget* inductance = BringToFront(*window, edit);
+  QVERIFY(inductance != nullptr);
+  QCOMPARE(window->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"))->currentIndex(), page);
+  QTest::mouseClick(inductance, Qt::LeftButton);
+  QCOMPARE(QApplication::focusWidget(), inductance);
+
+  QWindow* keyboard = window->windowHandle();
+  for (const char key : {'1', '0', '2', '6', 'n', 'T', 'F', '.'}) QTest::keyClick(keyboard, key);
+  QVERIFY(!inductance->isEnabled());
+  QCOMPARE(qobject_cast<QLineEdit*>(inductance)->text(), QStringLiteral("1"));
+  ui::CalculatorPage* shown = window->Page(page);
+  for (const QLineEdit* other : shown->findChildren<QLineEdit*>()) {
+    if (other != inductance) QVERIFY2(other->text().isEmpty(), qPrintable(other->objectName()));
+  }
+  for (const QComboBox* list : shown->findChildren<QComboBox*>())
+    QVERIFY2(list->currentIndex() == -1, qPrintable(list->objectName()));
+  QVERIFY(boxes.Texts().isEmpty());
+
+  // Tab moves on from the disabled edit as from any other.
+  QTest::keyClick(keyboard, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget()->objectName(), nextInTabOrder);
+  QTest::keyClick(keyboard, '7');
+  QCOMPARE(shown->findChild<QLineEdit*>(nextInTabOrder)->text(), QStringLiteral("7"));
 }
 
 void WindowTest::infoShowsOneAboutBox() {
