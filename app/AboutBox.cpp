@@ -33,9 +33,7 @@ constexpr QSize kClientSize{298, 213};
 
 }  // namespace
 
-AboutBox::AboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent, ui::kFixedDialogFlags) {
   setObjectName(QStringLiteral("AboutBox"));
   setWindowTitle(QStringLiteral("Software für Funkamateure "));
   setFont(ui::MakeFont(ui::kSystem));

@@ -7,6 +7,17 @@
 #include "ui/Binding.h"
 
 namespace spulino::ui {
+namespace {
+
+// The form designer saves a control aligned to the page's bottom (the maker
+// line) as a row across the whole designed page down to its bottom edge. The
+// notebook's real page is a little larger; such a control keeps to its edges.
+bool AlignedToBottom(const ControlRow& row) {
+  return row.parent.empty() && row.place.x == 0 && row.place.width == kPageArea.width &&
+         row.place.y + row.place.height == kPageArea.height;
+}
+
+}  // namespace
 
 CalculatorPage::CalculatorPage(const PageLayout& layout, const PageContext& context, QWidget* parent)
     : QWidget(parent), layout_(layout), context_(context) {
@@ -32,6 +43,10 @@ void CalculatorPage::Build() {
     if (handler == nullptr) qFatal("no recalculation %.*s", static_cast<int>(name.size()), name.data());
     ConnectHandler(this, controls_, *handler, context_.locale);
   }
+  for (const ControlRow& row : layout_.controls) {
+    if (AlignedToBottom(row)) atBottom_.push_back(controls_.Widget(row.name));
+  }
+  KeepAtBottom();
   // Children added to a shown widget stay hidden until shown themselves.
   if (isVisible()) {
     for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) control->show();
@@ -43,6 +58,15 @@ void CalculatorPage::Build() {
 void CalculatorPage::showEvent(QShowEvent* event) {
   Build();
   QWidget::showEvent(event);
+}
+
+void CalculatorPage::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  KeepAtBottom();
+}
+
+void CalculatorPage::KeepAtBottom() {
+  for (QWidget* control : atBottom_) control->setGeometry(0, height() - control->height(), width(), control->height());
 }
 
 // Qt asks the focused control's parents for the next focus as it disables

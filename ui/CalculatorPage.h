@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "numeric/InputLocale.h"
 #include "ui/ControlBuilder.h"
@@ -45,6 +46,7 @@ class CalculatorPage : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   // Disabling the control that has the keyboard focus (the inductance edit
   // as the user types into it) leaves the focus on the page, not on the next
   // input: the keys that follow are dropped, as on any disabled field. Tab
@@ -53,11 +55,13 @@ class CalculatorPage : public QWidget {
 
  private:
   bool MoveFocusFrom(QWidget* from, bool next);
+  void KeepAtBottom();
 
   PageLayout layout_;
   PageContext context_;
   Controls controls_;
   bool built_ = false;
+  std::vector<QWidget*> atBottom_;        // aligned to the page's bottom edge, across its width
   QPointer<QWidget> disabledUnderFocus_;  // the control the page holds the focus for
 };
 
