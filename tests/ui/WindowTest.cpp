@@ -767,16 +767,24 @@ void WindowTest::menuOverflowButtonKeepsItsIcon() {
   QCOMPARE(overflow->icon().pixmap(16, 16).toImage(), expected);
 }
 
-// Drawn on demand, each size from the drawing made for it: the small one,
-// with fewer and bolder strokes, below 32 px.
+// The sizes rendered at build time are the pixels the drawings give at run
+// time; any other size is drawn when asked for. Each comes from the drawing
+// made for it: the small one, with fewer and bolder strokes, below 32 px.
 void WindowTest::windowIconPicksItsDrawingBySize() {
   const QString drawing = QStringLiteral(":/spulino/icons/spulino.svg");
   const QString smallDrawing = QStringLiteral(":/spulino/icons/spulino-small.svg");
-  QVERIFY(ui::RenderSvg(drawing, {24, 24}, 1.0).toImage() != ui::RenderSvg(smallDrawing, {24, 24}, 1.0).toImage());
+  QVERIFY(ui::RenderSvgImage(drawing, {24, 24}) != ui::RenderSvgImage(smallDrawing, {24, 24}));
   const QIcon icon = QApplication::windowIcon();
-  for (const auto& [side, expected] :
-       {std::pair{16, smallDrawing}, {31, smallDrawing}, {32, drawing}, {256, drawing}}) {
-    QCOMPARE(icon.pixmap(QSize(side, side), 1.0).toImage(), ui::RenderSvg(expected, {side, side}, 1.0).toImage());
+  const auto pixels = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+  for (const int side : ui::kIconSides) {
+    const QImage runTime = ui::RenderSvgImage(side < 32 ? smallDrawing : drawing, {side, side});
+    const QImage built(QStringLiteral(":/spulino/icons/rendered/%1.png").arg(side));
+    QVERIFY2(!built.isNull(), qPrintable(QString::number(side)));
+    QCOMPARE(pixels(built), runTime);
+    QCOMPARE(pixels(icon.pixmap(QSize(side, side), 1.0).toImage()), runTime);
+  }
+  for (const auto& [side, expected] : {std::pair{31, smallDrawing}, {40, drawing}, {300, drawing}}) {
+    QCOMPARE(pixels(icon.pixmap(QSize(side, side), 1.0).toImage()), ui::RenderSvgImage(expected, {side, side}));
   }
 }
 
