@@ -3,9 +3,11 @@
 #include <QIconEngine>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <utility>
 
@@ -45,9 +47,13 @@ class TwoDrawingIconEngine final : public QIconEngine {
   }
 
   QPixmap Rendered(QSize size) const {
-    const bool offered =
-        size.width() == size.height() && std::ranges::find(kIconSides, size.width()) != kIconSides.end();
-    return offered ? QPixmap(QStringLiteral("%1/%2.png").arg(rendered_).arg(size.width())) : QPixmap();
+    if (size.width() != size.height() || std::ranges::find(kIconSides, size.width()) == kIconSides.end()) return {};
+    const QByteArray pixels =
+        QResource(QStringLiteral("%1/%2.argb").arg(rendered_).arg(size.width())).uncompressedData();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    if (pixels.size() != image.sizeInBytes()) return {};
+    std::memcpy(image.bits(), pixels.constData(), static_cast<std::size_t>(pixels.size()));
+    return QPixmap::fromImage(std::move(image));
   }
 
   QString drawing_;

@@ -32,9 +32,11 @@ QPixmap RenderSvg(const QString& path, QSize size, qreal devicePixelRatio);
 // The application icon, each size drawn only when first asked for and kept
 // from then on: below 32 px from smallDrawing, else from drawing;
 // SvgIcon(big, small, folder).pixmap(16) is RenderSvg(small, {16, 16}, 1).
-// Offers kIconSides. A size of them that `rendered` holds as "<side>.png"
-// (made from the same drawings at build time) is read from there instead of
-// being drawn: the window manager wants all of them as a window is created.
+// Offers kIconSides. A size of them that the resource folder `rendered`
+// holds as "<side>.argb" (RenderSvgImage's pixels, premultiplied ARGB32 rows
+// as they lie in memory, made at build time from the same drawings) is read
+// from there instead of being drawn: the window manager wants all of them as
+// a window is created.
 QIcon SvgIcon(const QString& drawing, const QString& smallDrawing, const QString& rendered);
 
 }  // namespace spulino::ui

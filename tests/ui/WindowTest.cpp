@@ -16,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QResource>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -778,11 +779,14 @@ void WindowTest::windowIconPicksItsDrawingBySize() {
   const auto pixels = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
   for (const int side : ui::kIconSides) {
     const QImage runTime = ui::RenderSvgImage(side < 32 ? smallDrawing : drawing, {side, side});
-    const QImage built(QStringLiteral(":/spulino/icons/rendered/%1.png").arg(side));
-    QVERIFY2(!built.isNull(), qPrintable(QString::number(side)));
-    QCOMPARE(pixels(built), runTime);
+    const QByteArray built = QResource(QStringLiteral(":/spulino/icons/rendered/%1.argb").arg(side)).uncompressedData();
+    QCOMPARE(built, QByteArray(reinterpret_cast<const char*>(runTime.constBits()), runTime.sizeInBytes()));
     QCOMPARE(pixels(icon.pixmap(QSize(side, side), 1.0).toImage()), runTime);
   }
+  // The offered sizes come from the rendered pixels, not from the drawings.
+  const QIcon withoutDrawings = ui::SvgIcon(QStringLiteral(":/none.svg"), QStringLiteral(":/none.svg"),
+                                            QStringLiteral(":/spulino/icons/rendered"));
+  QCOMPARE(pixels(withoutDrawings.pixmap(QSize(48, 48), 1.0).toImage()), ui::RenderSvgImage(drawing, {48, 48}));
   for (const auto& [side, expected] : {std::pair{31, smallDrawing}, {40, drawing}, {300, drawing}}) {
     QCOMPARE(pixels(icon.pixmap(QSize(side, side), 1.0).toImage()), ui::RenderSvgImage(expected, {side, side}));
   }

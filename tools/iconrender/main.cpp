@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the application icon at build time, so that the window does not
 // draw it while it starts: every size of kIconSides from its drawing, with
-// the program's own renderer, as <output folder>/<side>.png.
+// the program's own renderer, as <output folder>/<side>.argb, the image's
+// premultiplied ARGB32 pixels as they lie in memory (RenderedIconPixels).
+// Raw, because decoding eight PNGs costs most of what drawing them does.
 //
 //   spulino_iconrender <drawing.svg> <small drawing.svg> <output folder>
 //
@@ -10,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QSvgRenderer>
 #include <cstdio>
@@ -17,7 +20,7 @@
 #include "ui/Pictures.h"
 
 int main(int argc, char* argv[]) {
-  // The image writers and the SVG reader need an application object, not a window system.
+  // The SVG reader wants an application object, not a window system.
   const QCoreApplication application(argc, argv);
   if (argc != 4) {
     std::fprintf(stderr, "usage: %s <drawing.svg> <small drawing.svg> <output folder>\n", argv[0]);
@@ -38,8 +41,11 @@ int main(int argc, char* argv[]) {
   }
   for (const int side : spulino::ui::kIconSides) {
     const QString& source = side < spulino::ui::kSmallDrawingBelow ? smallDrawing : drawing;
-    const QString target = folder.filePath(QStringLiteral("%1.png").arg(side));
-    if (!spulino::ui::RenderSvgImage(source, {side, side}).save(target, "PNG")) {
+    const QString target = folder.filePath(QStringLiteral("%1.argb").arg(side));
+    const QImage image = spulino::ui::RenderSvgImage(source, {side, side});
+    QFile file(target);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()) != image.sizeInBytes()) {
       std::fprintf(stderr, "spulino_iconrender: cannot write %s\n", qPrintable(target));
       return 1;
     }
