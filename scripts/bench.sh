@@ -5,8 +5,8 @@
 #   scripts/bench.sh
 #
 # SPULINO_BENCH_BUILD_DIR chooses the tree (default build/bench). The window
-# benchmarks run on Qt's offscreen platform; start-up is counted by callgrind
-# too when valgrind is installed.
+# benchmarks run on Qt's offscreen platform; start-up also on a private Xvfb
+# when it is installed, and is counted by callgrind too when valgrind is.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

@@ -1,6 +1,7 @@
 #include "ui/CalculatorPage.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include "pages/Handlers.h"
@@ -31,7 +32,13 @@ CalculatorPage::CalculatorPage(const PageLayout& layout, const PageContext& cont
 void CalculatorPage::Build() {
   if (built_) return;
   built_ = true;
+  // A new edit lays out its empty text in the application's font before it
+  // takes the page's: with the page's font standing in while the controls
+  // are made, no font is loaded that nothing on the page shows.
+  const QFont applicationFont = QGuiApplication::font();
+  QGuiApplication::setFont(font());
   controls_ = BuildControls(this, layout_.controls, context_.editKeyFilter);
+  QGuiApplication::setFont(applicationFont);
   QWidget* previous = nullptr;
   for (const std::string_view name : layout_.tabOrder) {
     QWidget* next = controls_.Widget(name);
