@@ -13,20 +13,20 @@ namespace {
 // The form designer saves a control aligned to the page's bottom (the maker
 // line) as a row across the whole designed page down to its bottom edge. The
 // notebook's real page is a little larger; such a control keeps to its edges.
-bool AlignedToBottom(const ControlRow& row) {
-  return row.parent.empty() && row.place.x == 0 && row.place.width == kPageArea.width &&
-         row.place.y + row.place.height == kPageArea.height;
+bool AlignedToBottom(const forms::ControlRow& row, const forms::Place& area) {
+  return row.parent.empty() && row.place.x == 0 && row.place.width == area.width &&
+         row.place.y + row.place.height == area.height;
 }
 
 }  // namespace
 
-CalculatorPage::CalculatorPage(const PageLayout& layout, const PageContext& context, QWidget* parent)
-    : QWidget(parent), layout_(layout), context_(context) {
+CalculatorPage::CalculatorPage(const forms::Form& form, const PageContext& context, QWidget* parent)
+    : QWidget(parent), form_(form), context_(context) {
   // The form's font, set before the controls are built so that captions
   // measure their text in it.
-  setFont(MakeFont(kSystem));
-  setMinimumSize(kPageArea.width, kPageArea.height);
-  PaintFace(this, kButtonFaceColor);
+  setFont(MakeFont(form_.font));
+  setMinimumSize(form_.area.width, form_.area.height);
+  PaintFace(this, forms::kButtonFaceColor);
 }
 
 void CalculatorPage::Build() {
@@ -37,21 +37,21 @@ void CalculatorPage::Build() {
   // are made, no font is loaded that nothing on the page shows.
   const QFont applicationFont = QGuiApplication::font();
   QGuiApplication::setFont(font());
-  controls_ = BuildControls(this, layout_.controls, context_.editKeyFilter);
+  controls_ = BuildControls(this, form_.controls, context_.editKeyFilter);
   QGuiApplication::setFont(applicationFont);
   QWidget* previous = nullptr;
-  for (const std::string_view name : layout_.tabOrder) {
+  for (const std::string_view name : form_.tabOrder) {
     QWidget* next = controls_.Widget(name);
     if (previous != nullptr && next != nullptr) QWidget::setTabOrder(previous, next);
     previous = next;
   }
-  for (const std::string_view name : layout_.handlers) {
+  for (const std::string_view name : form_.handlers) {
     const pages::Handler* handler = pages::FindHandler(name);
     if (handler == nullptr) qFatal("no recalculation %.*s", static_cast<int>(name.size()), name.data());
     ConnectHandler(this, controls_, *handler, context_.locale);
   }
-  for (const ControlRow& row : layout_.controls) {
-    if (AlignedToBottom(row)) atBottom_.push_back(controls_.Widget(row.name));
+  for (const forms::ControlRow& row : form_.controls) {
+    if (AlignedToBottom(row, form_.area)) atBottom_.push_back(controls_.Widget(row.name));
   }
   KeepAtBottom();
   // Children added to a shown widget stay hidden until shown themselves.

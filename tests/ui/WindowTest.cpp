@@ -591,7 +591,7 @@ void WindowTest::makerLinesKeepToThePageEdges() {
     const ui::CalculatorPage* shown = window->Page(page);
     const auto* label = shown->findChild<QLabel*>(maker);
     QVERIFY2(label != nullptr, maker);
-    QVERIFY2(shown->width() > ui::kPageArea.width && shown->height() > ui::kPageArea.height, maker);
+    QVERIFY2(shown->width() > forms::kPageArea.width && shown->height() > forms::kPageArea.height, maker);
     QCOMPARE(label->geometry().bottomRight(), shown->rect().bottomRight());
     QCOMPARE(label->width(), shown->width());
   }
