@@ -2,7 +2,7 @@
 // Renders the application icon at build time, so that the window does not
 // draw it while it starts: every size of kIconSides from its drawing, with
 // the program's own renderer, as <output folder>/<side>.argb, the image's
-// premultiplied ARGB32 pixels as they lie in memory (RenderedIconPixels).
+// premultiplied ARGB32 pixels as they lie in memory, row after row.
 // Raw, because decoding eight PNGs costs most of what drawing them does.
 //
 //   spulino_iconrender <drawing.svg> <small drawing.svg> <output folder>
