@@ -19,6 +19,8 @@ CHECK_PACKAGES=(
   pkg-config
   # the core's tests
   libgtest-dev googletest libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev python3 locales
+  # the accessibility tests: Qt's platform interface, and a screen reader's view through AT-SPI
+  qt6-base-private-dev at-spi2-core python3-pyatspi dbus-daemon openbox xdotool x11-utils
   # window tests under a virtual X server, screenshots, desktop files, the .deb
   xvfb xauth desktop-file-utils appstream librsvg2-bin dpkg-dev
   # fuzzing, sanitizers, instruction counts, the format check
