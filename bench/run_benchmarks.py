@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 """Runs the benchmarks of a release tree and prints one Markdown table.
 
-    bench/run_benchmarks.py <tree>/bench
+    bench/run_benchmarks.py <tree>/bench [<software tree>/bench]
 
-Recalculations, ReadEditValue and FormatFixed from core_bench; each operation
-of the software extended type beside long double from extended_bench; the
-keystroke path from window_bench; start-up (from spawning the process to the
-window's first paint) and peak memory from startup_probe, run in processes of
-their own, the variants taking turns so that all see the same noise, on Qt's
-offscreen platform and on an X server of its own (Xvfb, when installed);
+Recalculations, ReadEditValue and FormatFixed from core_bench, and from the
+core_bench of a tree on the software extended type ("/software" rows); each
+operation of the software extended type beside long double from extended_bench;
+the keystroke path from window_bench; start-up (from spawning the process to
+the window's first paint) and peak memory from startup_probe, run in processes
+of their own, the variants taking turns so that all see the same noise, on
+Qt's offscreen platform and on an X server of its own (Xvfb, when installed);
 instruction counts of the start-ups from callgrind when valgrind is there.
 Spulino is measured against a bare window holding one label, which pays the
 same price for starting the font system. Medians throughout. The window
@@ -27,6 +28,7 @@ import time
 REPETITIONS = 10
 STARTUP_ROUNDS = 21
 RECALCULATION_TARGET_NS = 1_000
+SOFTWARE_RECALCULATION_TARGET_NS = 2_000
 KEYSTROKE_TARGET_NS = 50_000
 STARTUP_RATIO_TARGET = 1.3
 MEMORY_RATIO_TARGET = 1.15
@@ -138,7 +140,7 @@ def startup_rows(row, probe, platform, env):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     folder = sys.argv[1]
     rows = []  # (benchmark, median, target, met)
@@ -151,6 +153,12 @@ def main():
             row(name, duration(ns), "< 1 µs", ns < RECALCULATION_TARGET_NS)
         else:
             row(name, duration(ns))
+    if len(sys.argv) == 3:
+        for name, ns in google_benchmark_medians(os.path.join(sys.argv[2], "core_bench")).items():
+            if name.startswith("Recalculation/"):
+                row(name + "/software", duration(ns), "< 2 µs", ns < SOFTWARE_RECALCULATION_TARGET_NS)
+            else:
+                row(name + "/software", duration(ns))
 
     extended_bench = os.path.join(folder, "extended_bench")
     if os.path.exists(extended_bench):
