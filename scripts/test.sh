@@ -21,7 +21,7 @@ SOFTWARE_BUILD_DIR=${SPULINO_SOFTWARE_BUILD_DIR:-build/software}
 WASM_BUILD_DIR=${SPULINO_WASM_BUILD_DIR:-build/wasm}
 JOBS=${SPULINO_JOBS:-$(nproc)}
 
-stage_setup() { scripts/setup.sh web; }
+stage_setup() { scripts/setup.sh; }
 
 stage_build() {
   cmake --preset dev -B "$BUILD_DIR"
