@@ -3,6 +3,7 @@
 
     python3 diff_test.py --self-test          check the model against the worked examples
     python3 diff_test.py PATH/TO/pagecalc     compare many random and hostile requests
+    python3 diff_test.py qemu-aarch64-static -L / PATH/TO/pagecalc    the same through an emulator
 
 Environment: REFERENCE_DIFF_COUNT (requests, default 20000), REFERENCE_DIFF_SEED
 (default 1). Prints the first mismatches in detail and "N passed, M failed";
@@ -608,9 +609,19 @@ def generate(count, seed):
 # Running the driver and comparing
 
 
-def run_driver(driver, lines):
+def driver_lines(requests):
+    """The driver's input: one JSON line per request, every third one in plain ASCII, and the
+    PROTOCOL_ERRORS in the middle, so that answers after them are checked for order. Returns the lines
+    and the index of the first protocol error."""
+    lines = [json.dumps(r, ensure_ascii=(i % 3 == 0)) for i, r in enumerate(requests)]
+    middle = len(lines) // 2
+    lines[middle:middle] = PROTOCOL_ERRORS
+    return lines, middle
+
+
+def run_driver(command, lines):
     data = "".join(line + "\n" for line in lines).encode("utf-8")
-    result = subprocess.run([driver], input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
+    result = subprocess.run(command, input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
     answers = result.stdout.decode("utf-8", errors="replace").splitlines()
     return result.returncode, answers, result.stderr.decode("utf-8", errors="replace")
 
@@ -647,13 +658,10 @@ def mismatch_class(request, difference):
     return handler, where
 
 
-def diff(driver, count, seed, shown=12):
+def diff(command, count, seed, shown=12):
     requests = generate(count, seed)
-    lines = [json.dumps(r, ensure_ascii=(i % 3 == 0)) for i, r in enumerate(requests)]
-    # the protocol errors go into the middle, so answers after them are checked for order
-    middle = len(lines) // 2
-    lines[middle:middle] = PROTOCOL_ERRORS
-    code, answers, stderr = run_driver(driver, lines)
+    lines, middle = driver_lines(requests)
+    code, answers, stderr = run_driver(command, lines)
     passed = failed = exponent_skipped = 0
     classes = {}
     details = []
@@ -709,11 +717,11 @@ def diff(driver, count, seed, shown=12):
 if __name__ == "__main__":
     if sys.argv[1:] == ["--self-test"]:
         sys.exit(self_test())
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         sys.exit(__doc__)
     status = self_test()
     if status:
         sys.exit(status)
     count = int(os.environ.get("REFERENCE_DIFF_COUNT", "20000"))
     seed = int(os.environ.get("REFERENCE_DIFF_SEED", "1"))
-    sys.exit(diff(sys.argv[1], count, seed))
+    sys.exit(diff(sys.argv[1:], count, seed))
