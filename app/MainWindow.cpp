@@ -10,17 +10,10 @@
 #include "app/AboutBox.h"
 #include "app/ApplicationLook.h"
 #include "app/HelpWindow.h"
+#include "forms/Forms.h"
 #include "ui/Pages.h"
 
 namespace spulino::app {
-namespace {
-
-// The notebook's place in the client area, and the client area itself: the
-// designed outer size of 594 × 384 less the frame, caption and menu it had.
-constexpr QRect kNotebookPlace{8, 8, 569, 321};
-constexpr QSize kClientSize{586, 340};
-
-}  // namespace
 
 numeric::InputLocale SystemInputLocale() {
   const QList<uint> separator = QLocale::system().decimalPoint().toUcs4();
@@ -30,17 +23,21 @@ numeric::InputLocale SystemInputLocale() {
 MainWindow::MainWindow(const WindowSettings& settings, QWidget* parent)
     : QMainWindow(parent), keyFilter_(settings.locale), helpFolders_(settings.helpFolders) {
   ApplyApplicationLook();
-  setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Spulino Version 1.0a"));
-  setFont(ui::MakeFont(ui::kSystem));
+  const forms::MainForm& form = forms::MainWindowForm();
+  setObjectName(ui::ToQString(form.name));
+  setWindowTitle(ui::ToQString(form.title));
+  setFont(ui::MakeFont(form.font));
   AddMenu();
 
   auto* client = new QWidget;
   notebook_ = MakeNotebook();
   notebook_->setParent(client);
-  const QSize notebookSize = kNotebookPlace.size().expandedTo(notebook_->minimumSizeHint());
-  notebook_->setGeometry({kNotebookPlace.topLeft(), notebookSize});
-  client->setMinimumSize(kClientSize.expandedTo(notebookSize + QSize(kNotebookPlace.x() * 2, kNotebookPlace.y() * 2)));
+  const QRect notebookPlace{form.notebookPlace.x, form.notebookPlace.y, form.notebookPlace.width,
+                            form.notebookPlace.height};
+  const QSize clientSize{form.area.width, form.area.height};
+  const QSize notebookSize = notebookPlace.size().expandedTo(notebook_->minimumSizeHint());
+  notebook_->setGeometry({notebookPlace.topLeft(), notebookSize});
+  client->setMinimumSize(clientSize.expandedTo(notebookSize + QSize(notebookPlace.x() * 2, notebookPlace.y() * 2)));
   setCentralWidget(client);
   resize(client->minimumSize() + QSize(0, menuBar()->sizeHint().height()));
   if (const QScreen* screen = QGuiApplication::primaryScreen(); screen != nullptr) {
@@ -52,27 +49,37 @@ MainWindow::MainWindow(const WindowSettings& settings, QWidget* parent)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::AddMenu() {
+  const forms::MainForm& form = forms::MainWindowForm();
   QMenuBar* menu = menuBar();
-  menu->setObjectName(QStringLiteral("MainMenu1"));
-  QAction* info = menu->addAction(QStringLiteral("&Info"));
-  info->setObjectName(QStringLiteral("Info1"));
-  connect(info, &QAction::triggered, this, &MainWindow::ShowAbout);
-  QAction* help = menu->addAction(QStringLiteral("&Help"));
-  help->setObjectName(QStringLiteral("Help1"));
-  connect(help, &QAction::triggered, this, &MainWindow::ShowHelp);
+  menu->setObjectName(ui::ToQString(form.menuName));
+  for (const forms::MenuItem& item : form.menu) {
+    QAction* action = menu->addAction(ui::ToQString(item.caption));
+    action->setObjectName(ui::ToQString(item.name));
+    switch (item.command) {
+      case forms::MenuItem::Command::ShowAbout:
+        connect(action, &QAction::triggered, this, &MainWindow::ShowAbout);
+        break;
+      case forms::MenuItem::Command::ShowHelp: connect(action, &QAction::triggered, this, &MainWindow::ShowHelp); break;
+    }
+  }
 }
 
 QTabWidget* MainWindow::MakeNotebook() {
+  const forms::MainForm& form = forms::MainWindowForm();
   auto* notebook = new QTabWidget;
-  notebook->setObjectName(QStringLiteral("TabbedNotebook1"));
-  notebook->tabBar()->setFont(ui::MakeFont(ui::kSansSerif));
+  notebook->setObjectName(ui::ToQString(form.notebookName));
+  notebook->tabBar()->setFont(ui::MakeFont(form.tabFont));
   notebook->setUsesScrollButtons(false);
   const ui::PageContext context{keyFilter_.locale(), &keyFilter_};
-  notebook->addTab(new ui::IronPowderPage(context), QStringLiteral("Eisenpulver T..-.."));
-  notebook->addTab(new ui::FerritePage(context), QStringLiteral("Ferrit FT..-.."));
-  notebook->addTab(new ui::SiferritPage(context), QStringLiteral("SIFERRIT"));
-  notebook->addTab(new ui::UnknownCorePage(context), QStringLiteral("unbekannte Kerne"));
-  notebook->addTab(new ui::AirCoilPage(context), QStringLiteral("Luftspulen"));
+  // The tabs' captions are the page forms'.
+  const auto addPage = [notebook](ui::CalculatorPage* page, const forms::Form& pageForm) {
+    notebook->addTab(page, ui::ToQString(pageForm.caption));
+  };
+  addPage(new ui::IronPowderPage(context), forms::IronPowderForm());
+  addPage(new ui::FerritePage(context), forms::FerriteForm());
+  addPage(new ui::SiferritPage(context), forms::SiferritForm());
+  addPage(new ui::UnknownCorePage(context), forms::UnknownCoreForm());
+  addPage(new ui::AirCoilPage(context), forms::AirCoilForm());
   notebook->setCurrentIndex(0);
   return notebook;
 }

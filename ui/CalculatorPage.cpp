@@ -7,26 +7,26 @@
 
 namespace spulino::ui {
 
-CalculatorPage::CalculatorPage(const PageLayout& layout, const PageContext& context, QWidget* parent)
-    : QWidget(parent), layout_(layout), context_(context) {
+CalculatorPage::CalculatorPage(const forms::Form& form, const PageContext& context, QWidget* parent)
+    : QWidget(parent), form_(form), context_(context) {
   // The form's font, set before the controls are built so that captions
   // measure their text in it.
-  setFont(MakeFont(kSystem));
-  setMinimumSize(kPageArea.width, kPageArea.height);
-  PaintFace(this, kButtonFaceColor);
+  setFont(MakeFont(form_.font));
+  setMinimumSize(form_.area.width, form_.area.height);
+  PaintFace(this, forms::kButtonFaceColor);
 }
 
 void CalculatorPage::Build() {
   if (built_) return;
   built_ = true;
-  controls_ = BuildControls(this, layout_.controls, context_.editKeyFilter);
+  controls_ = BuildControls(this, form_.controls, context_.editKeyFilter);
   QWidget* previous = nullptr;
-  for (const std::string_view name : layout_.tabOrder) {
+  for (const std::string_view name : form_.tabOrder) {
     QWidget* next = controls_.Widget(name);
     if (previous != nullptr && next != nullptr) QWidget::setTabOrder(previous, next);
     previous = next;
   }
-  for (const std::string_view name : layout_.handlers) {
+  for (const std::string_view name : form_.handlers) {
     const pages::Handler* handler = pages::FindHandler(name);
     if (handler == nullptr) qFatal("no recalculation %.*s", static_cast<int>(name.size()), name.data());
     ConnectHandler(this, controls_, *handler, context_.locale);

@@ -1,14 +1,13 @@
 #pragma once
 
-// A notebook page built from its control table and wired to its handlers in
-// the core. Each page class hands its own table to this base. The controls
+// A notebook page built from its form (forms/Forms.h) and wired to its
+// handlers in the core. Each page class hands its own form to this base. The controls
 // are built when the page is first shown (or Build is called), so that a
 // window starts with only the page it shows.
 
 #include <QWidget>
-#include <span>
-#include <string_view>
 
+#include "forms/Forms.h"
 #include "numeric/InputLocale.h"
 #include "ui/ControlBuilder.h"
 
@@ -21,22 +20,12 @@ struct PageContext {
   QObject* editKeyFilter;
 };
 
-// The page's tables, kept by the page until it is built: static storage.
-struct PageLayout {
-  std::span<const ControlRow> controls;
-  std::span<const std::string_view> tabOrder;  // the focusable controls, in order
-  std::span<const std::string_view> handlers;  // names of the core's recalculations
-};
-
-// The client area of a notebook page, in which the tables place their rows.
-inline constexpr Place kPageArea{0, 0, 559, 290};
-
 class CalculatorPage : public QWidget {
   Q_OBJECT
 
  public:
   // Only the empty face of the page, at its designed size; no controls yet.
-  CalculatorPage(const PageLayout& layout, const PageContext& context, QWidget* parent);
+  CalculatorPage(const forms::Form& form, const PageContext& context, QWidget* parent);
 
   // Builds the controls, their tab order and their wiring the first time;
   // later calls do nothing. Controls built on a visible page are shown.
@@ -46,7 +35,7 @@ class CalculatorPage : public QWidget {
   void showEvent(QShowEvent* event) override;
 
  private:
-  PageLayout layout_;
+  const forms::Form& form_;
   PageContext context_;
   Controls controls_;
   bool built_ = false;

@@ -16,6 +16,13 @@
 namespace spulino::ui {
 namespace {
 
+using forms::Align;
+using forms::ControlRow;
+using forms::Fill;
+using forms::Hint;
+using forms::Kind;
+using forms::Look;
+
 QColor ToQColor(catalogs::Color color) {
   const catalogs::Rgb rgb = catalogs::ColorRgb(color);
   return {rgb.red, rgb.green, rgb.blue};
@@ -46,7 +53,7 @@ void Dress(QWidget* widget, const ControlRow& row) {
   const Look& look = row.look;
   switch (look.background.source) {
     case Fill::Source::Parent: break;
-    case Fill::Source::ButtonFace: PaintFace(widget, kButtonFaceColor); break;
+    case Fill::Source::ButtonFace: PaintFace(widget, forms::kButtonFaceColor); break;
     case Fill::Source::Named: PaintBackground(widget, look.background.color); break;
   }
   if (look.text) PaintText(widget, *look.text);

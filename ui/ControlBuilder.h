@@ -1,6 +1,6 @@
 #pragma once
 
-// Turns a control table into widgets: one widget per row, its object name the
+// Turns a control table (forms/ControlTable.h) into widgets: one widget per row, its object name the
 // row's name, placed and dressed as the row says.
 
 #include <QString>
@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "catalogs/Color.h"
-#include "ui/ControlTable.h"
+#include "forms/ControlTable.h"
+#include "ui/Fonts.h"
 
 class QObject;
 
@@ -21,10 +22,10 @@ class Controls {
  public:
   struct Entry {
     QWidget* widget;
-    const ControlRow* row;
+    const forms::ControlRow* row;
   };
 
-  void Add(QWidget* widget, const ControlRow& row) { entries_.push_back({widget, &row}); }
+  void Add(QWidget* widget, const forms::ControlRow& row) { entries_.push_back({widget, &row}); }
   // Find("Label9") → its entry; an unknown name → nullptr.
   const Entry* Find(std::string_view name) const;
   QWidget* Widget(std::string_view name) const;
@@ -36,7 +37,7 @@ class Controls {
 // Builds every row on host, or on the group or panel the row names (anywhere
 // in the table; a name it lacks is a fault of the table and stops the
 // program). Every edit gets editKeyFilter as its event filter.
-Controls BuildControls(QWidget* host, std::span<const ControlRow> rows, QObject* editKeyFilter);
+Controls BuildControls(QWidget* host, std::span<const forms::ControlRow> rows, QObject* editKeyFilter);
 
 // Paints a control's background in a named colour: a label's or group's
 // face, an edit's field, a list's box and its drop-down.
@@ -46,7 +47,7 @@ void PaintBackground(QWidget* widget, catalogs::Color color);
 void PaintFace(QWidget* widget, catalogs::Color color);
 
 // The tooltip follows the hint's display switch: shown → its text, else none.
-void ShowHint(QWidget* widget, const Hint& hint, bool shown);
+void ShowHint(QWidget* widget, const forms::Hint& hint, bool shown);
 
 QString ToQString(std::string_view utf8);
 

@@ -5,6 +5,8 @@
 namespace spulino::ui {
 namespace {
 
+using forms::Face;
+
 // Liberation Sans keeps Arial's widths, so the designed places hold; it is
 // also the nearest match for the proportional "System" and "MS Sans Serif".
 // DejaVu Sans is on every Debian desktop and has the ohm sign.
@@ -20,7 +22,7 @@ QStringList FamiliesFor(Face face) {
 
 }  // namespace
 
-QFont MakeFont(FontSpec spec) {
+QFont MakeFont(forms::FontSpec spec) {
   QFont font;
   font.setFamilies(FamiliesFor(spec.face));
   font.setStyleHint(QFont::SansSerif);

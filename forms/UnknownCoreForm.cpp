@@ -1,8 +1,8 @@
 #include <array>
 
-#include "ui/Pages.h"
+#include "forms/Forms.h"
 
-namespace spulino::ui {
+namespace spulino::forms {
 namespace {
 
 using catalogs::Color;
@@ -47,7 +47,10 @@ constexpr std::array<std::string_view, 1> kHandlers{"Edit4Change"};
 
 }  // namespace
 
-UnknownCorePage::UnknownCorePage(const PageContext& context, QWidget* parent)
-    : CalculatorPage({kControls, kTabOrder, kHandlers}, context, parent) {}
+const Form& UnknownCoreForm() {
+  static constexpr Form form{"UnknownCorePage", "unbekannte Kerne", kPageArea, kSystem,
+                             kControls,         kTabOrder,          kHandlers};
+  return form;
+}
 
-}  // namespace spulino::ui
+}  // namespace spulino::forms

@@ -1,9 +1,9 @@
 #include <array>
 
 #include "catalogs/IronPowderCatalog.h"
-#include "ui/Pages.h"
+#include "forms/Forms.h"
 
-namespace spulino::ui {
+namespace spulino::forms {
 namespace {
 
 using catalogs::Color;
@@ -79,7 +79,10 @@ constexpr std::array<std::string_view, 1> kHandlers{"ComboBox1Change"};
 
 }  // namespace
 
-IronPowderPage::IronPowderPage(const PageContext& context, QWidget* parent)
-    : CalculatorPage({kControls, kTabOrder, kHandlers}, context, parent) {}
+const Form& IronPowderForm() {
+  static constexpr Form form{"IronPowderPage", "Eisenpulver T..-..", kPageArea, kSystem, kControls, kTabOrder,
+                             kHandlers};
+  return form;
+}
 
-}  // namespace spulino::ui
+}  // namespace spulino::forms

@@ -2,15 +2,16 @@
 
 // The vocabulary of the control tables: one row per control of a page or
 // dialog, as the form designer lists it (name, kind, place, caption, look,
-// hint, the group that holds it). BuildControls turns the rows into widgets.
+// hint, the group that holds it). The window's builder (ui/ControlBuilder.h)
+// turns the rows into widgets, the web page's builder into elements.
 
 #include <optional>
 #include <string_view>
 
 #include "catalogs/Color.h"
-#include "ui/Fonts.h"
+#include "forms/Fonts.h"
 
-namespace spulino::ui {
+namespace spulino::forms {
 
 enum class Kind { List, Edit, Label, Group, Panel, Picture, Button };
 
@@ -84,4 +85,4 @@ inline constexpr Look kOhm{Fill{}, catalogs::Color::clBlack, kOhmFont, Align::Ce
 inline constexpr Look kMaker{Fill{}, catalogs::Color::clBlue, kSystemBold, Align::Right};
 inline constexpr Look kBlackBold{Fill{}, catalogs::Color::clBlack, kSystemBold};
 
-}  // namespace spulino::ui
+}  // namespace spulino::forms

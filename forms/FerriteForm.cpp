@@ -1,9 +1,9 @@
 #include <array>
 
 #include "catalogs/FerriteCatalog.h"
-#include "ui/Pages.h"
+#include "forms/Forms.h"
 
-namespace spulino::ui {
+namespace spulino::forms {
 namespace {
 
 using catalogs::FerriteCatalog;
@@ -79,7 +79,9 @@ constexpr std::array<std::string_view, 1> kHandlers{"ComboBox5Change"};
 
 }  // namespace
 
-FerritePage::FerritePage(const PageContext& context, QWidget* parent)
-    : CalculatorPage({kControls, kTabOrder, kHandlers}, context, parent) {}
+const Form& FerriteForm() {
+  static constexpr Form form{"FerritePage", "Ferrit FT..-..", kPageArea, kSystem, kControls, kTabOrder, kHandlers};
+  return form;
+}
 
-}  // namespace spulino::ui
+}  // namespace spulino::forms

@@ -1,8 +1,8 @@
 #include <array>
 
-#include "ui/Pages.h"
+#include "forms/Forms.h"
 
-namespace spulino::ui {
+namespace spulino::forms {
 namespace {
 
 using catalogs::Color;
@@ -53,7 +53,9 @@ constexpr std::array<std::string_view, 2> kHandlers{"Edit8Change", "Edit14Change
 
 }  // namespace
 
-AirCoilPage::AirCoilPage(const PageContext& context, QWidget* parent)
-    : CalculatorPage({kControls, kTabOrder, kHandlers}, context, parent) {}
+const Form& AirCoilForm() {
+  static constexpr Form form{"AirCoilPage", "Luftspulen", kPageArea, kSystem, kControls, kTabOrder, kHandlers};
+  return form;
+}
 
-}  // namespace spulino::ui
+}  // namespace spulino::forms

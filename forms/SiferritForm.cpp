@@ -1,9 +1,9 @@
 #include <array>
 
 #include "catalogs/SiferritCatalog.h"
-#include "ui/Pages.h"
+#include "forms/Forms.h"
 
-namespace spulino::ui {
+namespace spulino::forms {
 namespace {
 
 using catalogs::Color;
@@ -77,7 +77,9 @@ constexpr std::array<std::string_view, 1> kHandlers{"ComboBox3Change"};
 
 }  // namespace
 
-SiferritPage::SiferritPage(const PageContext& context, QWidget* parent)
-    : CalculatorPage({kControls, kTabOrder, kHandlers}, context, parent) {}
+const Form& SiferritForm() {
+  static constexpr Form form{"SiferritPage", "SIFERRIT", kPageArea, kSystem, kControls, kTabOrder, kHandlers};
+  return form;
+}
 
-}  // namespace spulino::ui
+}  // namespace spulino::forms

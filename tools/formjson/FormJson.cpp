@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tools/formjson/FormJson.h"
+
+#include <array>
+#include <cstdio>
+#include <string>
+
+#include "catalogs/Color.h"
+#include "forms/Forms.h"
+#include "pages/Handlers.h"
+
+namespace spulino::formjson {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::array kColors{catalogs::Color::clYellow, catalogs::Color::clLime,   catalogs::Color::clGreen,
+                             catalogs::Color::clWhite,  catalogs::Color::clSilver, catalogs::Color::clFuchsia,
+                             catalogs::Color::clMaroon, catalogs::Color::clBlue,   catalogs::Color::clRed,
+                             catalogs::Color::clGray,   catalogs::Color::clBlack};
+
+std::string Hex(catalogs::Color color) {
+  const catalogs::Rgb rgb = catalogs::ColorRgb(color);
+  std::array<char, 8> text{};
+  std::snprintf(text.data(), text.size(), "#%02x%02x%02x", rgb.red, rgb.green, rgb.blue);
+  return text.data();
+}
+
+std::string_view KindName(forms::Kind kind) {
+  switch (kind) {
+    case forms::Kind::List: return "List";
+    case forms::Kind::Edit: return "Edit";
+    case forms::Kind::Label: return "Label";
+    case forms::Kind::Group: return "Group";
+    case forms::Kind::Panel: return "Panel";
+    case forms::Kind::Picture: return "Picture";
+    case forms::Kind::Button: return "Button";
+  }
+  return "";
+}
+
+std::string_view FaceName(forms::Face face) {
+  switch (face) {
+    case forms::Face::System: return "System";
+    case forms::Face::MsSansSerif: return "MS Sans Serif";
+    case forms::Face::Arial: return "Arial";
+    case forms::Face::Symbol: return "Symbol";
+  }
+  return "";
+}
+
+std::string_view AlignName(forms::Align align) {
+  switch (align) {
+    case forms::Align::Left: return "left";
+    case forms::Align::Center: return "center";
+    case forms::Align::Right: return "right";
+  }
+  return "";
+}
+
+Json Font(const forms::FontSpec& font) {
+  return {{"face", FaceName(font.face)}, {"size", font.pixelSize}, {"bold", font.bold}};
+}
+
+Json Background(const forms::Fill& fill) {
+  switch (fill.source) {
+    case forms::Fill::Source::Parent: return nullptr;
+    case forms::Fill::Source::ButtonFace: return Hex(forms::kButtonFaceColor);
+    case forms::Fill::Source::Named: return Hex(fill.color);
+  }
+  return nullptr;
+}
+
+// The window's pictures are Qt resources under ":/spulino/", which maps the
+// data folder; the page finds the same files beside itself.
+std::string_view PicturePath(std::string_view resource) {
+  constexpr std::string_view kResourceRoot = ":/spulino/";
+  return resource.starts_with(kResourceRoot) ? resource.substr(kResourceRoot.size()) : resource;
+}
+
+Json Control(const forms::ControlRow& row) {
+  Json items = Json::array();
+  if (row.kind == forms::Kind::List && row.items.count != nullptr) {
+    for (int item = 0; item < row.items.count(); ++item) items.push_back(row.items.name(item));
+  }
+  const forms::Look& look = row.look;
+  return {
+      {"name", row.name},
+      {"kind", KindName(row.kind)},
+      {"x", row.place.x},
+      {"y", row.place.y},
+      {"width", row.place.width},
+      {"height", row.place.height},
+      {"caption", row.kind == forms::Kind::Picture ? PicturePath(row.caption) : row.caption},
+      {"background", Background(look.background)},
+      {"color", look.text ? Json(Hex(*look.text)) : Json(nullptr)},
+      {"font", look.font ? Font(*look.font) : Json(nullptr)},
+      {"align", AlignName(look.align)},
+      {"wordWrap", look.wordWrap},
+      {"hint", row.hint.text},
+      {"hintShown", row.hint.shown},
+      {"parent", row.parent.empty() ? Json(nullptr) : Json(row.parent)},
+      {"speech", row.speech},
+      {"items", items},
+      {"visibleRows", row.kind == forms::Kind::List ? Json(row.items.visibleRows) : Json(nullptr)},
+  };
+}
+
+Json Names(std::span<const std::string_view> names) {
+  return Json(std::vector<std::string_view>(names.begin(), names.end()));
+}
+
+Json Form(const forms::Form& form) {
+  Json controls = Json::array();
+  for (const forms::ControlRow& row : form.controls) controls.push_back(Control(row));
+  return {
+      {"name", form.name},          {"caption", form.caption},          {"width", form.area.width},
+      {"height", form.area.height}, {"font", Font(form.font)},          {"background", Hex(forms::kButtonFaceColor)},
+      {"controls", controls},       {"tabOrder", Names(form.tabOrder)}, {"handlers", Names(form.handlers)},
+  };
+}
+
+std::string_view CommandName(forms::MenuItem::Command command) {
+  switch (command) {
+    case forms::MenuItem::Command::ShowAbout: return "ShowAbout";
+    case forms::MenuItem::Command::ShowHelp: return "ShowHelp";
+  }
+  return "";
+}
+
+Json MainWindow(const forms::MainForm& form) {
+  Json menu = Json::array();
+  for (const forms::MenuItem& item : form.menu) {
+    menu.push_back({{"name", item.name}, {"caption", item.caption}, {"command", CommandName(item.command)}});
+  }
+  const forms::Place& notebook = form.notebookPlace;
+  return {
+      {"name", form.name},
+      {"title", form.title},
+      {"width", form.area.width},
+      {"height", form.area.height},
+      {"font", Font(form.font)},
+      {"background", Hex(forms::kButtonFaceColor)},
+      {"menuName", form.menuName},
+      {"menu", menu},
+      {"notebook",
+       {{"name", form.notebookName},
+        {"x", notebook.x},
+        {"y", notebook.y},
+        {"width", notebook.width},
+        {"height", notebook.height},
+        {"tabFont", Font(form.tabFont)}}},
+  };
+}
+
+Json Handlers() {
+  Json handlers = Json::object();
+  for (const pages::Handler& handler : pages::AllHandlers()) {
+    handlers[std::string(handler.name)] = {
+        {"lists", Names(handler.lists)},
+        {"listSizes", Json(std::vector<int>(handler.listSizes.begin(), handler.listSizes.end()))},
+        {"edits", Names(handler.edits)},
+    };
+  }
+  return handlers;
+}
+
+}  // namespace
+
+Json FormsJson() {
+  Json colors = Json::object();
+  for (const catalogs::Color color : kColors) colors[std::string(catalogs::ColorName(color))] = Hex(color);
+  Json pageForms = Json::array();
+  for (const forms::Form* form : forms::PageForms()) pageForms.push_back(Form(*form));
+  return {
+      {"colors", colors},       {"mainWindow", MainWindow(forms::MainWindowForm())},
+      {"pages", pageForms},     {"about", Form(forms::AboutForm())},
+      {"handlers", Handlers()},
+  };
+}
+
+}  // namespace spulino::formjson

@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The forms as one JSON document for the web page's builder: every form's
+// controls with their looks resolved, the main window, and the wiring of the
+// core's recalculations to the controls.
+
+#include <nlohmann/json.hpp>
+
+namespace spulino::formjson {
+
+// FormsJson() → {"colors": {"clYellow": "#ffff00", ...},
+//                "mainWindow": {"name": "Form1", "title": "Spulino Version 1.0a", ...},
+//                "pages": [{"name": "IronPowderPage", "caption": "Eisenpulver T..-..",
+//                           "controls": [{"name": "ComboBox2", "kind": "List", "x": 40, ...}, ...],
+//                           "tabOrder": [...], "handlers": ["ComboBox1Change"]}, ...],
+//                "about": {...},
+//                "handlers": {"ComboBox1Change": {"lists": [...], "listSizes": [...], "edits": [...]}, ...}}
+// A control's background and text colour are "#rrggbb" or null (the
+// parent's), its font {"face", "size", "bold"} or null, its parent a
+// control name or null (the form).
+nlohmann::ordered_json FormsJson();
+
+}  // namespace spulino::formjson
