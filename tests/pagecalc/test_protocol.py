@@ -1,11 +1,6 @@
 #!/usr/bin/env python3
-"""The pagecalc protocol, checked through the real binary.
-
-    test_protocol.py PAGECALC [-- UNITTEST-ARGUMENTS]
-    test_protocol.py qemu-aarch64-static -L / PAGECALC     a driver built for another processor
-
-Everything before "--" is the driver's command line.
-"""
+"""The pagecalc protocol, checked through the real binary: usage test_protocol.py PAGECALC [ARGUMENT...],
+the driver's command line (such as node and its options in front of the WebAssembly build)."""
 
 import json
 import re
@@ -14,7 +9,7 @@ import subprocess
 import sys
 import unittest
 
-PAGECALC = []  # the driver's command line
+PAGECALC = []
 
 NOT_MADE = "Dieser Typ wird nicht gefertigt!"
 
@@ -292,9 +287,5 @@ class Stream(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    arguments = sys.argv[1:]
-    end = arguments.index("--") if "--" in arguments else len(arguments)
-    PAGECALC, sys.argv[1:] = arguments[:end], arguments[end + 1:]
-    if not PAGECALC:
-        sys.exit(__doc__)
-    unittest.main()
+    PAGECALC = sys.argv[1:]
+    unittest.main(argv=sys.argv[:1])
