@@ -2,6 +2,10 @@
 # Installs the Debian 12 packages that building, testing and running Spulino
 # need, and the de_DE.UTF-8 locale. Does nothing when all is in place, so it
 # is safe to run before every build. Needs root, or sudo.
+#
+#   scripts/setup.sh        what the desktop program and its tests need
+#   scripts/setup.sh arm64  also the arm64 cross build and the emulator its tests
+#                           run under (test.sh asks for it, run.sh does not)
 set -euo pipefail
 
 PACKAGES=(
@@ -16,6 +20,22 @@ PACKAGES=(
   # fuzzing, sanitizers, instruction counts, the format check
   clang libclang-rt-14-dev valgrind clang-format
 )
+ARM64_PACKAGES=(
+  # cross compiler and the user-mode emulator (both native packages)
+  g++-aarch64-linux-gnu qemu-user-static
+  # the arm64 libraries, installed beside the native ones (multiarch)
+  qt6-base-dev:arm64 qt6-svg-dev:arm64 libqt6svg6:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64
+  libgmp-dev:arm64
+)
+for group in "$@"; do
+  case $group in
+    arm64) PACKAGES+=("${ARM64_PACKAGES[@]}") ;;
+    *)
+      echo "setup.sh: no package group '$group'; the groups are: arm64" >&2
+      exit 2
+      ;;
+  esac
+done
 # A test runs the core under a process locale whose decimal point is ",".
 COMMA_LOCALE=de_DE.UTF-8
 
@@ -30,9 +50,27 @@ as_root() {
   fi
 }
 
+# The arm64 packages need dpkg to know the architecture; the apt-get update
+# below then fetches its package lists. (Some arm64 postinst scripts print
+# "Exec format error" where binfmt is not set up for qemu; that is harmless.)
+if [[ " ${PACKAGES[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  echo "setup.sh: adding the dpkg architecture arm64"
+  as_root dpkg --add-architecture arm64
+fi
+
+# installed NAME[:ARCH]: whether the package is installed for ARCH, by default
+# the native one. With a second architecture dpkg-query lists every instance,
+# so each line carries its architecture ("all" for shared packages).
+NATIVE_ARCH=$(dpkg --print-architecture)
+installed() {
+  local arch=$NATIVE_ARCH
+  [[ $1 == *:* ]] && arch=${1#*:}
+  dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$1" 2>/dev/null | grep -Eqx "($arch|all) installed"
+}
+
 missing=()
 for package in "${PACKAGES[@]}"; do
-  if [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) != installed ]]; then
+  if ! installed "$package"; then
     missing+=("$package")
   fi
 done

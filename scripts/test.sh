@@ -16,7 +16,7 @@ BUILD_DIR=${SPULINO_BUILD_DIR:-build/dev}
 ASAN_BUILD_DIR=${SPULINO_ASAN_BUILD_DIR:-build/asan}
 JOBS=$(nproc)
 
-stage_setup() { scripts/setup.sh; }
+stage_setup() { scripts/setup.sh arm64; }
 
 stage_build() {
   cmake --preset dev -B "$BUILD_DIR"
@@ -30,6 +30,19 @@ stage_asan() {
   cmake --preset asan -B "$ASAN_BUILD_DIR"
   cmake --build "$ASAN_BUILD_DIR" -j "$JOBS"
   ctest --test-dir "$ASAN_BUILD_DIR" -j "$JOBS" --output-on-failure
+}
+
+# The arm64 cross build with its tests under qemu (the core's tests scaled down by
+# the preset); its pagecalc must answer exactly as the dev tree's, built here if
+# need be.
+stage_arm64() {
+  cmake --preset dev -B "$BUILD_DIR" >/dev/null
+  cmake --build "$BUILD_DIR" -j "$JOBS" --target pagecalc
+  local native
+  native=$(cd "$BUILD_DIR" && pwd)/tools/pagecalc/pagecalc
+  cmake --preset arm64 -DSPULINO_NATIVE_PAGECALC="$native"
+  cmake --build --preset arm64 -j "$JOBS"
+  ctest --preset arm64 -j "$JOBS"
 }
 
 # A minute of fuzzing, half the core from the worked examples, half the software
@@ -47,7 +60,7 @@ stage_format() {
   echo "$files" | xargs -d '\n' clang-format --dry-run --Werror
 }
 
-STAGES=(setup build ctest asan fuzz format)
+STAGES=(setup build ctest asan arm64 fuzz format)
 
 for stage in "${@:-${STAGES[@]}}"; do
   if ! declare -F "stage_$stage" >/dev/null; then
