@@ -34,7 +34,7 @@ stage_asan() {
 
 # The arm64 cross build with its tests under qemu (the core's tests scaled down by
 # the preset); its pagecalc must answer exactly as the dev tree's, built here if
-# need be.
+# need be. Then its .deb (named, like its control file, by the architecture).
 stage_arm64() {
   cmake --preset dev -B "$BUILD_DIR" >/dev/null
   cmake --build "$BUILD_DIR" -j "$JOBS" --target pagecalc
@@ -43,6 +43,9 @@ stage_arm64() {
   cmake --preset arm64 -DSPULINO_NATIVE_PAGECALC="$native"
   cmake --build --preset arm64 -j "$JOBS"
   ctest --preset arm64 -j "$JOBS"
+  rm -f build/arm64/spulino_*.deb
+  (cd build/arm64 && cpack -G DEB)
+  dpkg-deb -f build/arm64/spulino_*_arm64.deb Package Architecture Depends
 }
 
 # A minute of fuzzing, half the core from the worked examples, half the software
