@@ -26,8 +26,8 @@ ARM64_PACKAGES=(
   # cross compiler and the user-mode emulator (both native packages)
   g++-aarch64-linux-gnu qemu-user-static
   # the arm64 libraries, installed beside the native ones (multiarch)
-  qt6-base-dev:arm64 qt6-svg-dev:arm64 libqt6svg6:arm64 libgtest-dev:arm64 libgmock-dev:arm64 libmpfr-dev:arm64
-  libgmp-dev:arm64
+  qt6-base-dev:arm64 qt6-base-private-dev:arm64 qt6-svg-dev:arm64 libqt6svg6:arm64 libgtest-dev:arm64
+  libgmock-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
 )
 for group in "$@"; do
   case $group in
