@@ -3,18 +3,24 @@
 # need, and the de_DE.UTF-8 locale. Does nothing when all is in place, so it
 # is safe to run before every build. Needs root, or sudo.
 #
-#   scripts/setup.sh        what the desktop program and its tests need
-#   scripts/setup.sh arm64  also the arm64 cross build and the emulator its tests
-#                           run under (test.sh asks for it, run.sh does not)
+#   scripts/setup.sh         everything: the program, its tests and checks
+#   scripts/setup.sh --run   only what building and running the program needs
+#   scripts/setup.sh arm64   everything, and the arm64 cross build with the
+#                            emulator its tests run under (test.sh asks for it)
 set -euo pipefail
 
-PACKAGES=(
+RUN_PACKAGES=(
   # compiler and build
-  g++ cmake ninja-build pkg-config
-  # the core's tests and the pagecalc driver
-  libgtest-dev googletest libgmock-dev libbenchmark-dev nlohmann-json3-dev libmpfr-dev libgmp-dev python3 locales
+  g++ cmake ninja-build
   # the window: Qt 6, SVG icons, fonts standing in for the original ones
   qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core
+  # the pagecalc driver, configured with the program
+  nlohmann-json3-dev
+)
+CHECK_PACKAGES=(
+  pkg-config
+  # the core's tests
+  libgtest-dev googletest libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev python3 locales
   # the accessibility tests: Qt's platform interface, and a screen reader's view through AT-SPI
   qt6-base-private-dev at-spi2-core python3-pyatspi dbus-daemon openbox xdotool x11-utils
   # window tests under a virtual X server, screenshots, desktop files, the .deb
@@ -29,11 +35,13 @@ ARM64_PACKAGES=(
   qt6-base-dev:arm64 qt6-base-private-dev:arm64 qt6-svg-dev:arm64 libqt6svg6:arm64 libgtest-dev:arm64
   libgmock-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
 )
+PACKAGES=("${RUN_PACKAGES[@]}" "${CHECK_PACKAGES[@]}")
 for group in "$@"; do
   case $group in
+    --run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
     arm64) PACKAGES+=("${ARM64_PACKAGES[@]}") ;;
     *)
-      echo "setup.sh: no package group '$group'; the groups are: arm64" >&2
+      echo "usage: setup.sh [--run | arm64]" >&2
       exit 2
       ;;
   esac
@@ -61,8 +69,8 @@ if [[ " ${PACKAGES[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures |
 fi
 
 # installed NAME[:ARCH]: whether the package is installed for ARCH, by default
-# the native one. With a second architecture dpkg-query lists every instance,
-# so each line carries its architecture ("all" for shared packages).
+# this machine's. With a second architecture added dpkg-query lists every
+# instance, so each line carries its architecture ("all" for shared packages).
 NATIVE_ARCH=$(dpkg --print-architecture)
 installed() {
   local arch=$NATIVE_ARCH
@@ -83,7 +91,7 @@ if ((${#missing[@]})); then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-if ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
+if [[ ${1:-} != --run ]] && ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
   echo "setup.sh: generating the locale $COMMA_LOCALE"
   if grep -q "^# *$COMMA_LOCALE UTF-8" /etc/locale.gen; then
     as_root sed -i "s/^# *\($COMMA_LOCALE UTF-8\)/\1/" /etc/locale.gen
