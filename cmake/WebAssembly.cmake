@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Settings of the WebAssembly tree (the wasm preset, with cmake/Emscripten.cmake as its toolchain).
+# Settings of the WebAssembly tree (the wasm preset, with cmake/toolchains/emscripten.cmake as its toolchain).
 
 # The core throws none and is built so that it cannot start to; only the pagecalc protocol, which
 # catches its JSON parser's exceptions, turns them back on (tools/pagecalc).

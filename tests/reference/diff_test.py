@@ -580,6 +580,16 @@ PROTOCOL_ERRORS = [
 ]
 
 
+def driver_lines(requests):
+    """The driver's input: one JSON line per request, every third one in plain ASCII, and the
+    PROTOCOL_ERRORS in the middle, so that answers after them are checked for order. Returns the lines
+    and the index of the first protocol error."""
+    lines = [json.dumps(r, ensure_ascii=(i % 3 == 0)) for i, r in enumerate(requests)]
+    middle = len(lines) // 2
+    lines[middle:middle] = PROTOCOL_ERRORS
+    return lines, middle
+
+
 def near_tie_requests():
     """Requests whose stored results lie near a 6-byte rounding half (made by find_near_ties.py)."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "near_ties.jsonl")
@@ -652,10 +662,7 @@ def mismatch_class(request, difference):
 
 def diff(driver, count, seed, shown=12):
     requests = generate(count, seed)
-    lines = [json.dumps(r, ensure_ascii=(i % 3 == 0)) for i, r in enumerate(requests)]
-    # the protocol errors go into the middle, so answers after them are checked for order
-    middle = len(lines) // 2
-    lines[middle:middle] = PROTOCOL_ERRORS
+    lines, middle = driver_lines(requests)
     code, answers, stderr = run_driver(driver, lines)
     passed = failed = exponent_skipped = 0
     classes = {}
