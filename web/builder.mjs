@@ -98,6 +98,7 @@ function dress(element, row) {
   // A plain caption grows to its text, as the designer's auto-sized labels do.
   if (row.kind === 'Label' && row.align === 'left' && !row.wordWrap && !row.background) {
     element.classList.add('fit');
+    element.style.minWidth = `${row.width}px`;
   }
   if (row.speech) element.setAttribute('aria-label', row.speech);
 }
@@ -182,7 +183,10 @@ export function buildWindow(root, forms) {
     entry.id = item.name;
     entry.setAttribute('role', 'menuitem');
     const key = setAccessCaption(entry, item.caption);
-    if (key) entry.accessKey = key;
+    if (key) {
+      entry.dataset.accessKey = key;
+      entry.setAttribute('aria-keyshortcuts', `Alt+${key.toUpperCase()}`);
+    }
     menu.append(entry);
     menuItems.set(item.command, entry);
   }

@@ -129,6 +129,15 @@ const showAbout = createAboutBox(document.body, forms.about);
 ui.menuItems.get('ShowAbout').addEventListener('click', showAbout);
 ui.menuItems.get('ShowHelp').addEventListener('click', () => open(HELP, 'SpulinoHelp'));
 
+// Alt and a menu item's access key chooses it, as on the desktop.
+addEventListener('keydown', (event) => {
+  if (!event.altKey || event.ctrlKey || event.metaKey) return;
+  const item = [...ui.menuItems.values()].find((entry) => entry.dataset.accessKey === event.key.toLowerCase());
+  if (!item) return;
+  event.preventDefault();
+  item.click();
+});
+
 const edits = [...ui.controls.values()].filter(({row}) => row.kind === 'Edit').map(({element}) => element);
 const core = connectCore(await corePromise);
 filterDecimalKeys(core, edits, separator);
