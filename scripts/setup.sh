@@ -15,6 +15,8 @@ PACKAGES=(
   xvfb xauth desktop-file-utils appstream librsvg2-bin dpkg-dev
   # fuzzing, sanitizers, instruction counts, the format check
   clang libclang-rt-14-dev valgrind clang-format
+  # the web page: its fonts subset at build time, its tests in headless Chromium
+  python3-fonttools python3-brotli chromium
 )
 # A test runs the core under a process locale whose decimal point is ",".
 COMMA_LOCALE=de_DE.UTF-8
@@ -51,4 +53,14 @@ if ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
     echo "$COMMA_LOCALE UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
   fi
   as_root locale-gen
+fi
+
+# The browser tests' tooling (playwright-core, no browser of its own), pinned by its lock file.
+web_tests=$(cd "$(dirname "$0")/../tests/web" && pwd)
+if [[ ! -d $web_tests/node_modules/playwright-core ]] || [[ $web_tests/package-lock.json -nt $web_tests/node_modules ]]; then
+  if ! command -v npm >/dev/null; then
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm
+  fi
+  echo "setup.sh: installing the browser tests' npm packages in tests/web"
+  (cd "$web_tests" && npm ci --no-audit --no-fund --ignore-scripts)
 fi

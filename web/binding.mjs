@@ -3,11 +3,11 @@
 // selections and texts, ask the core, apply its assignments in order, report its failure. The core
 // (spulino-core.wasm) answers in the JSON of the pagecalc driver; nothing is computed here.
 
-// The core's one entry point: a request object in, the answer object out.
+// The core's one entry point: a request object in, the answer object out. The module's answer()
+// passes the request through the heap, so that a pasted text of any length fits.
 export function connectCore(module) {
-  const answerLine = module.cwrap('spulino_answer', 'string', ['string']);
   return (request) => {
-    const answer = JSON.parse(answerLine(JSON.stringify(request)));
+    const answer = JSON.parse(module.answer(JSON.stringify(request)));
     if ('error' in answer) throw new Error(`the core refused ${request.handler}: ${answer.error}`);
     return answer;
   };
