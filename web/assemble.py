@@ -2,13 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Assembles the web page's folder: the page's own files, the forms JSON, the core, the fonts (subset
 to WOFF2 here), the help, the pictures, and the service worker with the list of them all and a cache
-name drawn from their contents.
+name drawn from their contents. What the first paint needs and is small goes into index.html itself,
+so that it costs no request of its own: the style sheet, the forms JSON and the one-glyph ohm font.
 
 usage: assemble.py OUT_DIR FORMS_JSON CORE_DIR
 """
 
+import base64
 import hashlib
 import json
+import logging
 import pathlib
 import shutil
 import subprocess
@@ -18,8 +21,7 @@ from fontTools import subset
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent
-PAGE_FILES = ["index.html", "spulino.css", "main.mjs", "builder.mjs", "binding.mjs", "hints.mjs",
-              "manifest.webmanifest"]
+PAGE_FILES = ["main.mjs", "builder.mjs", "binding.mjs", "hints.mjs", "manifest.webmanifest"]
 CORE_FILES = ["spulino-core.mjs", "spulino-core.wasm"]
 # What the pages show and the user may type: Latin-1, the typographic marks of the German help and
 # messages, µ, ², Ø and the ohm sign.
@@ -46,7 +48,9 @@ def write_font(pattern, target, unicodes):
     options = subset.Options()
     options.flavor = "woff2"
     options.layout_features = ["kern"]
-    options.name_IDs = []
+    # Copyright and licence stay with the glyphs, as their licences ask; the family names go, since
+    # the subset is a font of its own ("Spulino Sans" in the style sheet).
+    options.name_IDs = [0, 13, 14]
     options.notdef_outline = True
     options.hinting = False
     font = subset.load_font(font_file(pattern), options)
@@ -56,7 +60,26 @@ def write_font(pattern, target, unicodes):
     subset.save_font(font, str(target), options)
 
 
+def inline_page(out, forms_json):
+    """index.html with the style sheet, the ohm font and the forms JSON written into it."""
+    style = (HERE / "spulino.css").read_text(encoding="utf-8")
+    symbol = base64.b64encode((out / "fonts/spulino-symbol.woff2").read_bytes()).decode()
+    style = style.replace('url("fonts/spulino-symbol.woff2")', f'url("data:font/woff2;base64,{symbol}")')
+    # "</" inside a script element would end it; JSON may write it as "<\/".
+    forms = forms_json.read_text(encoding="utf-8").strip().replace("</", "<\\/")
+    page = (HERE / "index.html").read_text(encoding="utf-8")
+    for tag, inline in [('<link rel="stylesheet" href="spulino.css">', f"<style>\n{style}</style>"),
+                        ('<script type="application/json" id="forms" src="forms.json"></script>',
+                         f'<script type="application/json" id="forms">{forms}</script>')]:
+        if tag not in page:
+            sys.exit(f"assemble.py: index.html lacks {tag}")
+        page = page.replace(tag, inline)
+    (out / "index.html").write_text(page, encoding="utf-8")
+    (out / "fonts/spulino-symbol.woff2").unlink()
+
+
 def main():
+    logging.getLogger("fontTools").setLevel(logging.ERROR)
     out, forms_json, core_dir = (pathlib.Path(arg) for arg in sys.argv[1:4])
     if out.exists():
         shutil.rmtree(out)
@@ -67,9 +90,9 @@ def main():
         shutil.copyfile(HERE / name, out / name)
     for name in CORE_FILES:
         shutil.copyfile(core_dir / name, out / name)
-    shutil.copyfile(forms_json, out / "forms.json")
     for pattern, target, unicodes in FONTS:
         write_font(pattern, out / "fonts" / target, unicodes)
+    inline_page(out, forms_json)
     shutil.copyfile(ROOT / "data/help/spulino.html", out / "help/spulino.html")
     shutil.copyfile(ROOT / "data/about.svg", out / "about.svg")
     for name in ["spulino.svg", "spulino-small.svg"]:

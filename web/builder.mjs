@@ -21,7 +21,7 @@ export function setFont(element, font) {
 }
 
 function place(element, x, y, width, height) {
-  Object.assign(element.style, {left: `${x}px`, top: `${y}px`, width: `${width}px`, height: `${height}px`});
+  element.style.cssText = `left:${x}px;top:${y}px;width:${width}px;height:${height}px`;
 }
 
 function makeList(row) {
@@ -162,8 +162,8 @@ export function buildDialog(id, title, client) {
   return {dialog, bar};
 }
 
-// The main window: the menu and the notebook with one tab per page form; every control of every page
-// is built at once, so that a name finds its control whichever tab is in front.
+// The main window: the menu and the notebook with one tab per page form, each page's face empty until
+// buildPage(index) builds its controls into it (page 1 at once, for the first paint; the others next).
 export function buildWindow(root, forms) {
   const main = forms.mainWindow;
   const window = document.createElement('div');
@@ -218,14 +218,23 @@ export function buildWindow(root, forms) {
     page.id = form.name;
     page.setAttribute('role', 'tabpanel');
     page.setAttribute('aria-labelledby', tab.id);
-    for (const [name, control] of buildControls(page, form)) controls.set(name, control);
     tabs.append(tab);
     notebook.append(page);
-    return {form, tab, page};
+    return {form, tab, page, controls: null};
   });
+  // The page's controls, built the first time; they join the window's controls.
+  const buildPage = (index) => {
+    const entry = pages[index];
+    if (entry.controls === null) {
+      entry.controls = buildControls(entry.page, entry.form);
+      for (const [name, control] of entry.controls) controls.set(name, control);
+    }
+    return entry.controls;
+  };
+  buildPage(0);
 
   client.append(notebook);
   window.append(menu, client);
   root.append(window);
-  return {window, menuItems, pages, controls};
+  return {window, menuItems, pages, controls, buildPage};
 }

@@ -2,7 +2,6 @@
 // Start-up of the web page: the window from the forms JSON, the core in WebAssembly behind every page,
 // the menu with the about box and the help, the failure box, and the scale that fits a phone's width.
 
-import createSpulinoCore from './spulino-core.mjs';
 import {buildControls, buildDialog, buildFace, buildWindow} from './builder.mjs';
 import {connectCore, connectHandlers, filterDecimalKeys} from './binding.mjs';
 import {createHints} from './hints.mjs';
@@ -114,9 +113,10 @@ function createAboutBox(root, form) {
   };
 }
 
-const corePromise = createSpulinoCore();
-const forms = await (await fetch('forms.json')).json();
-const separator = decimalSeparator();
+// The core loads while the window is built; the window needs only the forms, which the assembled page
+// carries inline (assemble.py).
+const corePromise = import('./spulino-core.mjs').then((core) => core.default());
+const forms = JSON.parse(document.getElementById('forms').textContent);
 document.title = forms.mainWindow.title;
 fitToScreen(forms.mainWindow.width);
 const ui = buildWindow(document.body, forms);
@@ -124,11 +124,15 @@ ui.window.inert = true;  // shown at once, but takes input only once the core an
 connectTabs(ui.pages);
 const hints = createHints(document.body);
 hints.watch(ui.controls);
+performance.mark('spulino-window');
+
+// The other pages once the first is on the screen.
+await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
+for (let index = 1; index < ui.pages.length; ++index) hints.watch(ui.buildPage(index));
 const reportFailure = createFailureBox(document.body);
 const showAbout = createAboutBox(document.body, forms.about);
 ui.menuItems.get('ShowAbout').addEventListener('click', showAbout);
 ui.menuItems.get('ShowHelp').addEventListener('click', () => open(HELP, 'SpulinoHelp'));
-
 // Alt and a menu item's access key chooses it, as on the desktop.
 addEventListener('keydown', (event) => {
   if (!event.altKey || event.ctrlKey || event.metaKey) return;
@@ -138,6 +142,8 @@ addEventListener('keydown', (event) => {
   item.click();
 });
 
+// Read once, after the first paint: the first use of Intl costs a cold page some 20 ms.
+const separator = decimalSeparator();
 const edits = [...ui.controls.values()].filter(({row}) => row.kind === 'Edit').map(({element}) => element);
 const core = connectCore(await corePromise);
 filterDecimalKeys(core, edits, separator);

@@ -3,21 +3,23 @@
 // edits typed key by key. The expected digits are the desktop window's (tests/ui/WindowTest.cpp).
 
 import assert from 'node:assert/strict';
-import {readFileSync} from 'node:fs';
-import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {enter, launch, openPage, serve, siteFolder} from './browser.mjs';
 
 const NOT_MADE = 'Dieser Typ wird nicht gefertigt!';
 const IRON_POWDER_HINT = '...oder es fehlt die komplette Auswahl (gelbe Felder)';
 const FERRITE_HINT = '... oder Kern nicht vollständig ausgewählt (gelbe Felder)';
-const forms = JSON.parse(readFileSync(join(siteFolder(), 'forms.json'), 'utf-8'));
-
 let server;
 let browser;
+let forms;  // the forms JSON the page carries
 before(async () => {
   server = await serve(siteFolder());
   browser = await launch();
+  const context = await browser.newContext();
+  const page = await context.newPage();
+  await page.goto(server.url);
+  forms = JSON.parse(await page.textContent('#forms'));
+  await context.close();
 });
 after(async () => {
   await browser?.close();
