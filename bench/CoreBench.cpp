@@ -8,6 +8,8 @@
 
 #include "bench/WorkedExamples.h"
 #include "numeric/EditValue.h"
+#include "numeric/ExactConversion.h"
+#include "numeric/Extended.h"
 #include "numeric/Failure.h"
 #include "numeric/FormatFixed.h"
 #include "pages/Handlers.h"
@@ -50,16 +52,17 @@ void RegisterReadEditValue() {
 
 struct FormatCase {
   const char* name;
-  long double value;
+  numeric::Extended value;
   int width;
   int decimals;
 };
 
 void RegisterFormatFixed() {
+  using numeric::literals::operator""_x;
   static constexpr FormatCase kCases[] = {
-      {"FormatFixed/45.2,5,1", 45.1602938433813528L, 5, 1},
-      {"FormatFixed/0.54,4,2", 0.5419178401L, 4, 2},
-      {"FormatFixed/1e-12,4,18", 1e-12L, 4, 18},
+      {"FormatFixed/45.2,5,1", 45.1602938433813528_x, 5, 1},
+      {"FormatFixed/0.54,4,2", 0.5419178401_x, 4, 2},
+      {"FormatFixed/1e-12,4,18", 1e-12_x, 4, 18},
   };
   for (const FormatCase& c : kCases) {
     benchmark::RegisterBenchmark(c.name, [&c](benchmark::State& state) {

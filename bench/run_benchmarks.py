@@ -3,8 +3,9 @@
 
     bench/run_benchmarks.py <tree>/bench
 
-Recalculations, ReadEditValue and FormatFixed from core_bench; the keystroke
-path from window_bench; start-up and peak memory from startup_probe, run in
+Recalculations, ReadEditValue and FormatFixed from core_bench; each operation
+of the software extended type beside long double from extended_bench; the
+keystroke path from window_bench; start-up and peak memory from startup_probe, run in
 processes of their own, the variants taking turns so that both see the same
 noise; instruction counts of the start-ups from callgrind when valgrind is
 there. Medians throughout. The window benchmarks want QT_QPA_PLATFORM=offscreen.
@@ -100,6 +101,11 @@ def main():
         if name.startswith("Recalculation/"):
             row(name, duration(ns), "< 1 µs", ns < RECALCULATION_TARGET_NS)
         else:
+            row(name, duration(ns))
+
+    extended_bench = os.path.join(folder, "extended_bench")
+    if os.path.exists(extended_bench):
+        for name, ns in google_benchmark_medians(extended_bench).items():
             row(name, duration(ns))
 
     window_bench = os.path.join(folder, "window_bench")

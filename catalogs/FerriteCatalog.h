@@ -11,6 +11,8 @@
 
 namespace spulino::catalogs {
 
+using numeric::literals::operator""_r;
+
 struct FerriteCore {
   std::string_view name;
   numeric::Real48 outerDiameter, innerDiameter, height;  // mm
@@ -25,16 +27,16 @@ struct FerriteCatalog {
   // name, outer Ø, inner Ø, height in mm
   // clang-format off
   static constexpr std::array<FerriteCore, 10> kCoreTypes{{
-      {"FT23",     5.8L,  3.05L, 1.52L},
-      {"FT37",     9.5L,  4.75L, 3.18L},
-      {"FT50",    12.7L,  7.14L,  4.8L},
-      {"FT50-A",  12.7L,  7.14L, 6.35L},
-      {"FT50-B",  12.7L,  7.14L, 12.7L},
-      {"FT82",    21.0L,  13.1L, 6.35L},
-      {"FT114",   29.0L, 19.05L,  7.5L},
-      {"FT114-A", 29.0L, 19.05L, 8.13L},
-      {"FT140",   35.6L,  22.7L, 12.7L},
-      {"FT240",   61.0L,  35.6L, 12.7L},
+      {"FT23",     5.8_r,  3.05_r, 1.52_r},
+      {"FT37",     9.5_r,  4.75_r, 3.18_r},
+      {"FT50",    12.7_r,  7.14_r,  4.8_r},
+      {"FT50-A",  12.7_r,  7.14_r, 6.35_r},
+      {"FT50-B",  12.7_r,  7.14_r, 12.7_r},
+      {"FT82",    21.0_r,  13.1_r, 6.35_r},
+      {"FT114",   29.0_r, 19.05_r,  7.5_r},
+      {"FT114-A", 29.0_r, 19.05_r, 8.13_r},
+      {"FT140",   35.6_r,  22.7_r, 12.7_r},
+      {"FT240",   61.0_r,  35.6_r, 12.7_r},
   }};
   // clang-format on
 
@@ -58,16 +60,16 @@ struct FerriteCatalog {
   // Columns: materials 43, 61, 63, 67, 68, 72, 75, 77.
   // clang-format off
   static constexpr std::array<std::array<numeric::Real48, 8>, 10> kAlValue{{
-      {{ 188.0L,  24.8L,  7.9L,  7.9L,  4.0L,  396.0L,  995.0L,  396.0L}},  // FT23
-      {{ 420.0L,  55.3L, 19.7L, 19.7L,  8.8L,  884.0L, 2220.0L,  884.0L}},  // FT37
-      {{ 523.0L,  68.8L, 22.0L, 22.0L, 11.0L, 1100.0L, 2740.0L, 1100.0L}},  // FT50
-      {{ 570.0L,  75.0L, 24.0L, 24.0L, 12.0L, 1200.0L, 2990.0L, 1200.0L}},  // FT50-A
-      {{1140.0L, 150.0L, 48.0L, 48.0L,  0.0L, 2400.0L,    0.0L, 2400.0L}},  // FT50-B
-      {{ 557.0L,  73.0L, 22.4L, 22.4L, 11.7L, 1172.0L, 2940.0L, 1172.0L}},  // FT82
-      {{ 603.0L,  79.3L, 25.4L, 25.4L, 12.7L, 1270.0L, 3170.0L, 1270.0L}},  // FT114
-      {{   0.0L, 146.0L,  0.0L,  0.0L,  0.0L,    0.0L,    0.0L,    0.0L}},  // FT114-A
-      {{ 952.0L, 140.0L,  0.0L, 45.0L,  0.0L, 2240.0L,    0.0L, 2240.0L}},  // FT140
-      {{1239.0L, 171.0L,  0.0L, 53.0L,  0.0L, 3133.0L,    0.0L,    0.0L}},  // FT240
+      {{ 188.0_r,  24.8_r,  7.9_r,  7.9_r,  4.0_r,  396.0_r,  995.0_r,  396.0_r}},  // FT23
+      {{ 420.0_r,  55.3_r, 19.7_r, 19.7_r,  8.8_r,  884.0_r, 2220.0_r,  884.0_r}},  // FT37
+      {{ 523.0_r,  68.8_r, 22.0_r, 22.0_r, 11.0_r, 1100.0_r, 2740.0_r, 1100.0_r}},  // FT50
+      {{ 570.0_r,  75.0_r, 24.0_r, 24.0_r, 12.0_r, 1200.0_r, 2990.0_r, 1200.0_r}},  // FT50-A
+      {{1140.0_r, 150.0_r, 48.0_r, 48.0_r,  0.0_r, 2400.0_r,    0.0_r, 2400.0_r}},  // FT50-B
+      {{ 557.0_r,  73.0_r, 22.4_r, 22.4_r, 11.7_r, 1172.0_r, 2940.0_r, 1172.0_r}},  // FT82
+      {{ 603.0_r,  79.3_r, 25.4_r, 25.4_r, 12.7_r, 1270.0_r, 3170.0_r, 1270.0_r}},  // FT114
+      {{   0.0_r, 146.0_r,  0.0_r,  0.0_r,  0.0_r,    0.0_r,    0.0_r,    0.0_r}},  // FT114-A
+      {{ 952.0_r, 140.0_r,  0.0_r, 45.0_r,  0.0_r, 2240.0_r,    0.0_r, 2240.0_r}},  // FT140
+      {{1239.0_r, 171.0_r,  0.0_r, 53.0_r,  0.0_r, 3133.0_r,    0.0_r,    0.0_r}},  // FT240
   }};
   // clang-format on
 
@@ -77,12 +79,12 @@ struct FerriteCatalog {
   static constexpr std::string_view MaterialName(int material) { return kMaterials[Index(material)].name; }
 
   // Dimensions of a core type in mm, as stored. OuterDiameter(1) ("FT37") → 9.5.
-  static constexpr long double OuterDiameter(int core) { return kCoreTypes[Index(core)].outerDiameter.Value(); }
-  static constexpr long double InnerDiameter(int core) { return kCoreTypes[Index(core)].innerDiameter.Value(); }
-  static constexpr long double Height(int core) { return kCoreTypes[Index(core)].height.Value(); }
+  static constexpr numeric::Extended OuterDiameter(int core) { return kCoreTypes[Index(core)].outerDiameter.Value(); }
+  static constexpr numeric::Extended InnerDiameter(int core) { return kCoreTypes[Index(core)].innerDiameter.Value(); }
+  static constexpr numeric::Extended Height(int core) { return kCoreTypes[Index(core)].height.Value(); }
 
   // ALValue(1, 0) ("FT37", "43") → 420 mH per 1000 turns; 0 = not made.
-  static constexpr long double ALValue(int core, int material) {
+  static constexpr numeric::Extended ALValue(int core, int material) {
     return kAlValue[Index(core)][Index(material)].Value();
   }
 
@@ -97,5 +99,10 @@ struct FerriteCatalog {
 // Every row is filled: a short initializer list would leave empty rows.
 static_assert(FerriteCatalog::kCoreTypes.back().name == "FT240");
 static_assert(FerriteCatalog::kMaterials.back().name == "77");
+// The 6-byte patterns of a few constants, pinned: the decimal is rounded to
+// extended first, then stored, on every target alike.
+static_assert(FerriteCatalog::kCoreTypes[1].height.Bits() == 0x4B851EB85282);  // FT37, 3.18
+static_assert(FerriteCatalog::kAlValue[0][1].Bits() == 0x466666666685);        // FT23 in 61, 24.8
+static_assert(FerriteCatalog::kAlValue[0][2].Bits() == 0x7CCCCCCCCD83);        // FT23 in 63, 7.9
 
 }  // namespace spulino::catalogs

@@ -12,6 +12,8 @@
 
 namespace spulino::catalogs {
 
+using numeric::literals::operator""_r;
+
 struct IronPowderCore {
   std::string_view name;
   numeric::Real48 outerDiameter, innerDiameter, height;  // mm
@@ -27,29 +29,29 @@ struct IronPowderCatalog {
   // name, outer Ø, inner Ø, height in mm
   // clang-format off
   static constexpr std::array<IronPowderCore, 23> kCores{{
-      {"T12",     3.18L,  1.57L,  1.27L},
-      {"T16",     4.06L,  1.98L,  1.52L},
-      {"T20",     5.08L,  2.24L,  1.78L},
-      {"T25",     6.48L,  3.05L,  2.44L},
-      {"T30",     7.80L,  3.84L,  3.25L},
-      {"T37",     9.53L,  5.21L,  3.25L},
-      {"T44",    11.20L,  5.82L,  4.04L},
-      {"T50",    12.70L,  7.70L,  4.83L},
-      {"T68",    17.50L,  9.40L,  4.83L},
-      {"T80",    20.20L, 12.60L,  6.35L},
-      {"T94",    23.90L, 14.20L,  7.92L},
-      {"T106",   26.90L, 14.50L, 11.10L},
-      {"T130",   33.00L, 19.80L, 11.10L},
-      {"T157",   39.90L, 24.10L, 14.50L},
-      {"T184",   46.70L, 24.10L, 18.00L},
-      {"T200",   50.80L, 31.80L, 14.00L},
-      {"T200A",  50.80L, 31.80L, 25.40L},
-      {"T225",   57.20L, 35.60L, 14.00L},
-      {"T225A",  57.20L, 35.60L, 25.40L},
-      {"T300",   77.20L, 49.00L, 12.70L},
-      {"T300A",  77.20L, 49.00L, 25.40L},
-      {"T400",  102.00L, 57.20L, 16.50L},
-      {"T400A", 102.00L, 57.20L, 33.00L},
+      {"T12",     3.18_r,  1.57_r,  1.27_r},
+      {"T16",     4.06_r,  1.98_r,  1.52_r},
+      {"T20",     5.08_r,  2.24_r,  1.78_r},
+      {"T25",     6.48_r,  3.05_r,  2.44_r},
+      {"T30",     7.80_r,  3.84_r,  3.25_r},
+      {"T37",     9.53_r,  5.21_r,  3.25_r},
+      {"T44",    11.20_r,  5.82_r,  4.04_r},
+      {"T50",    12.70_r,  7.70_r,  4.83_r},
+      {"T68",    17.50_r,  9.40_r,  4.83_r},
+      {"T80",    20.20_r, 12.60_r,  6.35_r},
+      {"T94",    23.90_r, 14.20_r,  7.92_r},
+      {"T106",   26.90_r, 14.50_r, 11.10_r},
+      {"T130",   33.00_r, 19.80_r, 11.10_r},
+      {"T157",   39.90_r, 24.10_r, 14.50_r},
+      {"T184",   46.70_r, 24.10_r, 18.00_r},
+      {"T200",   50.80_r, 31.80_r, 14.00_r},
+      {"T200A",  50.80_r, 31.80_r, 25.40_r},
+      {"T225",   57.20_r, 35.60_r, 14.00_r},
+      {"T225A",  57.20_r, 35.60_r, 25.40_r},
+      {"T300",   77.20_r, 49.00_r, 12.70_r},
+      {"T300A",  77.20_r, 49.00_r, 25.40_r},
+      {"T400",  102.00_r, 57.20_r, 16.50_r},
+      {"T400A", 102.00_r, 57.20_r, 33.00_r},
   }};
   // clang-format on
 
@@ -73,29 +75,29 @@ struct IronPowderCatalog {
   // Columns: materials 0, 1, 2, 3, 6, 10, 12, 15, 26.
   // clang-format off
   static constexpr std::array<std::array<numeric::Real48, 9>, 23> kHeldAl{{
-      {{ 3.0L,  43.0L,  20.0L,  60.0L,  17.0L, 12.0L,  7.5L,  50.0L,    0.0L}},  // T12
-      {{ 3.0L,  44.0L,  22.0L,  61.0L,  19.0L, 13.0L,  8.0L,  55.0L,    0.0L}},  // T16
-      {{ 3.5L,  52.0L,  27.0L,  90.0L,  22.0L, 16.0L, 10.0L,  65.0L,    0.0L}},  // T20
-      {{ 4.5L,  70.0L,  34.0L, 100.0L,  27.0L, 19.0L, 12.0L,  85.0L,    0.0L}},  // T25
-      {{ 6.0L,  85.0L,  43.0L, 140.0L,  36.0L, 25.0L, 16.0L,  93.0L,  325.0L}},  // T30
-      {{ 4.9L,  80.0L,  40.0L, 120.0L,  30.0L, 25.0L, 15.0L,  90.0L,  275.0L}},  // T37
-      {{ 6.5L, 105.0L,  52.0L, 180.0L,  42.0L, 33.0L, 18.5L, 160.0L,  360.0L}},  // T44
-      {{ 6.4L, 100.0L,  49.0L, 175.0L,  40.0L, 31.0L, 18.0L, 135.0L,  320.0L}},  // T50
-      {{ 7.5L, 115.0L,  57.0L, 195.0L,  47.0L, 32.0L, 21.0L, 180.0L,  420.0L}},  // T68
-      {{ 8.5L, 115.0L,  55.0L, 180.0L,  45.0L, 33.0L, 22.0L, 170.0L,  450.0L}},  // T80
-      {{10.6L, 160.0L,  84.0L, 248.0L,  70.0L, 58.0L, 32.0L, 200.0L,  590.0L}},  // T94
-      {{19.0L, 325.0L, 135.0L, 450.0L, 116.0L,  0.0L,  0.0L, 345.0L,  900.0L}},  // T106
-      {{15.0L, 200.0L, 110.0L, 350.0L,  96.0L,  0.0L,  0.0L, 250.0L,  785.0L}},  // T130
-      {{ 0.0L, 320.0L, 140.0L, 420.0L, 115.0L,  0.0L,  0.0L, 360.0L,  970.0L}},  // T157
-      {{ 0.0L, 500.0L, 240.0L, 720.0L, 195.0L,  0.0L,  0.0L,   0.0L, 1640.0L}},  // T184
-      {{ 0.0L, 250.0L, 120.0L, 425.0L, 100.0L,  0.0L,  0.0L,   0.0L,  895.0L}},  // T200
-      {{ 0.0L, 455.0L, 218.0L, 460.0L, 180.0L,  0.0L,  0.0L,   0.0L, 1525.0L}},  // T200A
-      {{ 0.0L,   0.0L, 120.0L, 425.0L, 100.0L,  0.0L,  0.0L,   0.0L,  950.0L}},  // T225
-      {{ 0.0L,   0.0L, 215.0L,   0.0L,   0.0L,  0.0L,  0.0L,   0.0L, 1600.0L}},  // T225A
-      {{ 0.0L,   0.0L, 114.0L,   0.0L,   0.0L,  0.0L,  0.0L,   0.0L,  800.0L}},  // T300
-      {{ 0.0L,   0.0L, 228.0L,   0.0L,   0.0L,  0.0L,  0.0L,   0.0L, 1600.0L}},  // T300A
-      {{ 0.0L,   0.0L, 180.0L,   0.0L,   0.0L,  0.0L,  0.0L,   0.0L, 1300.0L}},  // T400
-      {{ 0.0L,   0.0L, 360.0L,   0.0L,   0.0L,  0.0L,  0.0L,   0.0L, 2600.0L}},  // T400A
+      {{ 3.0_r,  43.0_r,  20.0_r,  60.0_r,  17.0_r, 12.0_r,  7.5_r,  50.0_r,    0.0_r}},  // T12
+      {{ 3.0_r,  44.0_r,  22.0_r,  61.0_r,  19.0_r, 13.0_r,  8.0_r,  55.0_r,    0.0_r}},  // T16
+      {{ 3.5_r,  52.0_r,  27.0_r,  90.0_r,  22.0_r, 16.0_r, 10.0_r,  65.0_r,    0.0_r}},  // T20
+      {{ 4.5_r,  70.0_r,  34.0_r, 100.0_r,  27.0_r, 19.0_r, 12.0_r,  85.0_r,    0.0_r}},  // T25
+      {{ 6.0_r,  85.0_r,  43.0_r, 140.0_r,  36.0_r, 25.0_r, 16.0_r,  93.0_r,  325.0_r}},  // T30
+      {{ 4.9_r,  80.0_r,  40.0_r, 120.0_r,  30.0_r, 25.0_r, 15.0_r,  90.0_r,  275.0_r}},  // T37
+      {{ 6.5_r, 105.0_r,  52.0_r, 180.0_r,  42.0_r, 33.0_r, 18.5_r, 160.0_r,  360.0_r}},  // T44
+      {{ 6.4_r, 100.0_r,  49.0_r, 175.0_r,  40.0_r, 31.0_r, 18.0_r, 135.0_r,  320.0_r}},  // T50
+      {{ 7.5_r, 115.0_r,  57.0_r, 195.0_r,  47.0_r, 32.0_r, 21.0_r, 180.0_r,  420.0_r}},  // T68
+      {{ 8.5_r, 115.0_r,  55.0_r, 180.0_r,  45.0_r, 33.0_r, 22.0_r, 170.0_r,  450.0_r}},  // T80
+      {{10.6_r, 160.0_r,  84.0_r, 248.0_r,  70.0_r, 58.0_r, 32.0_r, 200.0_r,  590.0_r}},  // T94
+      {{19.0_r, 325.0_r, 135.0_r, 450.0_r, 116.0_r,  0.0_r,  0.0_r, 345.0_r,  900.0_r}},  // T106
+      {{15.0_r, 200.0_r, 110.0_r, 350.0_r,  96.0_r,  0.0_r,  0.0_r, 250.0_r,  785.0_r}},  // T130
+      {{ 0.0_r, 320.0_r, 140.0_r, 420.0_r, 115.0_r,  0.0_r,  0.0_r, 360.0_r,  970.0_r}},  // T157
+      {{ 0.0_r, 500.0_r, 240.0_r, 720.0_r, 195.0_r,  0.0_r,  0.0_r,   0.0_r, 1640.0_r}},  // T184
+      {{ 0.0_r, 250.0_r, 120.0_r, 425.0_r, 100.0_r,  0.0_r,  0.0_r,   0.0_r,  895.0_r}},  // T200
+      {{ 0.0_r, 455.0_r, 218.0_r, 460.0_r, 180.0_r,  0.0_r,  0.0_r,   0.0_r, 1525.0_r}},  // T200A
+      {{ 0.0_r,   0.0_r, 120.0_r, 425.0_r, 100.0_r,  0.0_r,  0.0_r,   0.0_r,  950.0_r}},  // T225
+      {{ 0.0_r,   0.0_r, 215.0_r,   0.0_r,   0.0_r,  0.0_r,  0.0_r,   0.0_r, 1600.0_r}},  // T225A
+      {{ 0.0_r,   0.0_r, 114.0_r,   0.0_r,   0.0_r,  0.0_r,  0.0_r,   0.0_r,  800.0_r}},  // T300
+      {{ 0.0_r,   0.0_r, 228.0_r,   0.0_r,   0.0_r,  0.0_r,  0.0_r,   0.0_r, 1600.0_r}},  // T300A
+      {{ 0.0_r,   0.0_r, 180.0_r,   0.0_r,   0.0_r,  0.0_r,  0.0_r,   0.0_r, 1300.0_r}},  // T400
+      {{ 0.0_r,   0.0_r, 360.0_r,   0.0_r,   0.0_r,  0.0_r,  0.0_r,   0.0_r, 2600.0_r}},  // T400A
   }};
   // clang-format on
 
@@ -106,12 +108,14 @@ struct IronPowderCatalog {
 
   // Outer diameter, inner diameter and height of a core in mm, as stored.
   // OuterDiameter(7) ("T50") → 12.70 to 40 bits.
-  static constexpr long double OuterDiameter(int core) { return kCores[Index(core)].outerDiameter.Value(); }
-  static constexpr long double InnerDiameter(int core) { return kCores[Index(core)].innerDiameter.Value(); }
-  static constexpr long double Height(int core) { return kCores[Index(core)].height.Value(); }
+  static constexpr numeric::Extended OuterDiameter(int core) { return kCores[Index(core)].outerDiameter.Value(); }
+  static constexpr numeric::Extended InnerDiameter(int core) { return kCores[Index(core)].innerDiameter.Value(); }
+  static constexpr numeric::Extended Height(int core) { return kCores[Index(core)].height.Value(); }
 
   // HeldAl(7, 2) ("T50", "2") → 49, shown as 4.90 nH per turn²; 0 = not made.
-  static constexpr long double HeldAl(int core, int material) { return kHeldAl[Index(core)][Index(material)].Value(); }
+  static constexpr numeric::Extended HeldAl(int core, int material) {
+    return kHeldAl[Index(core)][Index(material)].Value();
+  }
 
   static constexpr std::string_view FrequencyRange(int material) { return kMaterials[Index(material)].frequencyRange; }
   static constexpr Color UpperColor(int material) { return kMaterials[Index(material)].upperColor; }
@@ -124,5 +128,10 @@ struct IronPowderCatalog {
 // Every row is filled: a short initializer list would leave empty rows.
 static_assert(IronPowderCatalog::kCores.back().name == "T400A");
 static_assert(IronPowderCatalog::kMaterials.back().name == "26");
+// The 6-byte patterns of a few constants, pinned: the decimal is rounded to
+// extended first, then stored, on every target alike.
+static_assert(IronPowderCatalog::kCores[7].outerDiameter.Bits() == 0x4B3333333384);  // T50, 12.70
+static_assert(IronPowderCatalog::kCores[7].height.Bits() == 0x1A8F5C28F683);         // T50, 4.83
+static_assert(IronPowderCatalog::kHeldAl[7][0].Bits() == 0x4CCCCCCCCD83);            // T50 in 0, 6.4
 
 }  // namespace spulino::catalogs

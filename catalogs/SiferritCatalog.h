@@ -11,6 +11,8 @@
 
 namespace spulino::catalogs {
 
+using numeric::literals::operator""_r;
+
 struct SiferritCore {
   std::string_view name;
   std::string_view code;                                 // follows "B64290-" in the type designation
@@ -28,25 +30,25 @@ struct SiferritCatalog {
   // name, core code, outer Ø, inner Ø, height in mm
   // clang-format off
   static constexpr std::array<SiferritCore, 19> kCores{{
-      {"R2,5",     "P35",    2.50L,   1.50L,  1.00L},
-      {"R4",       "K36",    4.50L,   1.90L,  2.10L},
-      {"R6,3",     "K37",    7.25L,   2.85L,  3.40L},
-      {"R10",      "K38",   11.00L,   5.05L,  4.95L},
-      {"R12,5",    "K44",   13.60L,   6.50L,  5.95L},
-      {"R16",      "K45",   17.20L,   8.50L,  7.30L},
-      {"R20/7",    "K632",  21.20L,   8.70L,  8.20L},
-      {"R22",      "K638",  23.30L,  12.60L,  7.40L},
-      {"R25/10",   "K618",  26.80L,  13.50L, 11.00L},
-      {"R34/10",   "K58",   35.50L,  19.20L, 11.10L},
-      {"R34/12,5", "K48",   35.50L,  19.20L, 13.60L},
-      {"R36",      "K674",  37.50L,  21.70L, 16.20L},
-      {"R40",      "K659",  41.80L,  22.50L, 17.20L},
-      {"R42",      "K22",   43.60L,  24.80L, 13.60L},
-      {"R50",      "K82",   51.80L,  28.50L, 21.30L},
-      {"R58",      "L40",   60.10L,  39.20L, 18.80L},
-      {"R100",     "A84",  104.80L,  63.70L, 16.30L},
-      {"R140",     "A705", 140.00L, 103.00L, 25.00L},
-      {"R200",     "A711", 202.00L, 153.00L, 25.00L},
+      {"R2,5",     "P35",    2.50_r,   1.50_r,  1.00_r},
+      {"R4",       "K36",    4.50_r,   1.90_r,  2.10_r},
+      {"R6,3",     "K37",    7.25_r,   2.85_r,  3.40_r},
+      {"R10",      "K38",   11.00_r,   5.05_r,  4.95_r},
+      {"R12,5",    "K44",   13.60_r,   6.50_r,  5.95_r},
+      {"R16",      "K45",   17.20_r,   8.50_r,  7.30_r},
+      {"R20/7",    "K632",  21.20_r,   8.70_r,  8.20_r},
+      {"R22",      "K638",  23.30_r,  12.60_r,  7.40_r},
+      {"R25/10",   "K618",  26.80_r,  13.50_r, 11.00_r},
+      {"R34/10",   "K58",   35.50_r,  19.20_r, 11.10_r},
+      {"R34/12,5", "K48",   35.50_r,  19.20_r, 13.60_r},
+      {"R36",      "K674",  37.50_r,  21.70_r, 16.20_r},
+      {"R40",      "K659",  41.80_r,  22.50_r, 17.20_r},
+      {"R42",      "K22",   43.60_r,  24.80_r, 13.60_r},
+      {"R50",      "K82",   51.80_r,  28.50_r, 21.30_r},
+      {"R58",      "L40",   60.10_r,  39.20_r, 18.80_r},
+      {"R100",     "A84",  104.80_r,  63.70_r, 16.30_r},
+      {"R140",     "A705", 140.00_r, 103.00_r, 25.00_r},
+      {"R200",     "A711", 202.00_r, 153.00_r, 25.00_r},
   }};
   // clang-format on
 
@@ -68,25 +70,25 @@ struct SiferritCatalog {
   // Columns: materials N27, N30, T35, T38, K1, M33, N49, N67.
   // clang-format off
   static constexpr std::array<std::array<numeric::Real48, 8>, 19> kAl{{
-      {{   0.0L,  440.0L,    0.0L, 1020.0L,  0.0L,   0.0L,   0.0L,    0.0L}},  // R2,5
-      {{   0.0L,  700.0L,    0.0L, 1630.0L, 13.0L, 123.0L,   0.0L,    0.0L}},  // R4
-      {{   0.0L, 1090.0L,    0.0L, 2530.0L, 20.0L, 190.0L, 330.0L,    0.0L}},  // R6,3
-      {{   0.0L, 1760.0L,    0.0L, 4090.0L, 33.0L, 308.0L, 530.0L,    0.0L}},  // R10
-      {{1020.0L, 2200.0L, 3060.0L, 5110.0L,  0.0L,   0.0L, 660.0L, 1070.0L}},  // R12,5
-      {{1290.0L, 2770.0L, 3870.0L, 6440.0L,  0.0L,   0.0L, 840.0L, 1350.0L}},  // R16
-      {{1930.0L, 4160.0L, 5000.0L, 8500.0L,  0.0L,   0.0L,   0.0L, 2030.0L}},  // R20/7
-      {{1210.0L, 2610.0L, 3200.0L, 5400.0L,  0.0L,   0.0L,   0.0L, 1270.0L}},  // R22
-      {{2150.0L, 4620.0L,    0.0L,    0.0L,  0.0L,   0.0L,   0.0L, 2260.0L}},  // R25/10
-      {{   0.0L, 4360.0L,    0.0L,    0.0L,  0.0L,   0.0L,   0.0L,    0.0L}},  // R34/10
-      {{   0.0L, 5460.0L,    0.0L,    0.0L,  0.0L,   0.0L,   0.0L,    0.0L}},  // R34/12,5
-      {{2670.0L, 5750.0L,    0.0L,    0.0L,  0.0L,   0.0L,   0.0L, 2810.0L}},  // R36
-      {{   0.0L, 7000.0L,    0.0L,    0.0L,  0.0L,   0.0L,   0.0L,    0.0L}},  // R40
-      {{   0.0L, 5000.0L,    0.0L,    0.0L,  0.0L,   0.0L,   0.0L,    0.0L}},  // R42
-      {{   0.0L, 8700.0L,    0.0L,    0.0L,  0.0L,   0.0L,   0.0L,    0.0L}},  // R50
-      {{   0.0L, 5400.0L,    0.0L,    0.0L,  0.0L,   0.0L,   0.0L,    0.0L}},  // R58
-      {{   0.0L, 5500.0L,    0.0L,    0.0L,  0.0L,   0.0L,   0.0L,    0.0L}},  // R100
-      {{   0.0L, 6200.0L,    0.0L,    0.0L,  0.0L,   0.0L,   0.0L,    0.0L}},  // R140
-      {{   0.0L, 5500.0L,    0.0L,    0.0L,  0.0L,   0.0L,   0.0L,    0.0L}},  // R200
+      {{   0.0_r,  440.0_r,    0.0_r, 1020.0_r,  0.0_r,   0.0_r,   0.0_r,    0.0_r}},  // R2,5
+      {{   0.0_r,  700.0_r,    0.0_r, 1630.0_r, 13.0_r, 123.0_r,   0.0_r,    0.0_r}},  // R4
+      {{   0.0_r, 1090.0_r,    0.0_r, 2530.0_r, 20.0_r, 190.0_r, 330.0_r,    0.0_r}},  // R6,3
+      {{   0.0_r, 1760.0_r,    0.0_r, 4090.0_r, 33.0_r, 308.0_r, 530.0_r,    0.0_r}},  // R10
+      {{1020.0_r, 2200.0_r, 3060.0_r, 5110.0_r,  0.0_r,   0.0_r, 660.0_r, 1070.0_r}},  // R12,5
+      {{1290.0_r, 2770.0_r, 3870.0_r, 6440.0_r,  0.0_r,   0.0_r, 840.0_r, 1350.0_r}},  // R16
+      {{1930.0_r, 4160.0_r, 5000.0_r, 8500.0_r,  0.0_r,   0.0_r,   0.0_r, 2030.0_r}},  // R20/7
+      {{1210.0_r, 2610.0_r, 3200.0_r, 5400.0_r,  0.0_r,   0.0_r,   0.0_r, 1270.0_r}},  // R22
+      {{2150.0_r, 4620.0_r,    0.0_r,    0.0_r,  0.0_r,   0.0_r,   0.0_r, 2260.0_r}},  // R25/10
+      {{   0.0_r, 4360.0_r,    0.0_r,    0.0_r,  0.0_r,   0.0_r,   0.0_r,    0.0_r}},  // R34/10
+      {{   0.0_r, 5460.0_r,    0.0_r,    0.0_r,  0.0_r,   0.0_r,   0.0_r,    0.0_r}},  // R34/12,5
+      {{2670.0_r, 5750.0_r,    0.0_r,    0.0_r,  0.0_r,   0.0_r,   0.0_r, 2810.0_r}},  // R36
+      {{   0.0_r, 7000.0_r,    0.0_r,    0.0_r,  0.0_r,   0.0_r,   0.0_r,    0.0_r}},  // R40
+      {{   0.0_r, 5000.0_r,    0.0_r,    0.0_r,  0.0_r,   0.0_r,   0.0_r,    0.0_r}},  // R42
+      {{   0.0_r, 8700.0_r,    0.0_r,    0.0_r,  0.0_r,   0.0_r,   0.0_r,    0.0_r}},  // R50
+      {{   0.0_r, 5400.0_r,    0.0_r,    0.0_r,  0.0_r,   0.0_r,   0.0_r,    0.0_r}},  // R58
+      {{   0.0_r, 5500.0_r,    0.0_r,    0.0_r,  0.0_r,   0.0_r,   0.0_r,    0.0_r}},  // R100
+      {{   0.0_r, 6200.0_r,    0.0_r,    0.0_r,  0.0_r,   0.0_r,   0.0_r,    0.0_r}},  // R140
+      {{   0.0_r, 5500.0_r,    0.0_r,    0.0_r,  0.0_r,   0.0_r,   0.0_r,    0.0_r}},  // R200
   }};
   // clang-format on
 
@@ -98,12 +100,12 @@ struct SiferritCatalog {
   static constexpr std::string_view MaterialCode(int material) { return kMaterials[Index(material)].code; }
 
   // Dimensions of a core type in mm, as stored. OuterDiameter(3) ("R10") → 11.
-  static constexpr long double OuterDiameter(int core) { return kCores[Index(core)].outerDiameter.Value(); }
-  static constexpr long double InnerDiameter(int core) { return kCores[Index(core)].innerDiameter.Value(); }
-  static constexpr long double Height(int core) { return kCores[Index(core)].height.Value(); }
+  static constexpr numeric::Extended OuterDiameter(int core) { return kCores[Index(core)].outerDiameter.Value(); }
+  static constexpr numeric::Extended InnerDiameter(int core) { return kCores[Index(core)].innerDiameter.Value(); }
+  static constexpr numeric::Extended Height(int core) { return kCores[Index(core)].height.Value(); }
 
   // Al(3, 1) ("R10", "N30") → 1760 nH per turn²; 0 = not made.
-  static constexpr long double Al(int core, int material) { return kAl[Index(core)][Index(material)].Value(); }
+  static constexpr numeric::Extended Al(int core, int material) { return kAl[Index(core)][Index(material)].Value(); }
 
   static constexpr std::string_view Application(int material) { return kMaterials[Index(material)].application; }
   static constexpr std::string_view Frequency(int material) { return kMaterials[Index(material)].frequency; }
@@ -115,5 +117,10 @@ struct SiferritCatalog {
 // Every row is filled: a short initializer list would leave empty rows.
 static_assert(SiferritCatalog::kCores.back().name == "R200");
 static_assert(SiferritCatalog::kMaterials.back().name == "N67");
+// The 6-byte patterns of a few constants, pinned: the decimal is rounded to
+// extended first, then stored, on every target alike.
+static_assert(SiferritCatalog::kCores[16].outerDiameter.Bits() == 0x519999999A87);  // R100, 104.80
+static_assert(SiferritCatalog::kCores[16].innerDiameter.Bits() == 0x7ECCCCCCCD86);  // R100, 63.70
+static_assert(SiferritCatalog::kAl[3][1].Bits() == 0x5C000000008B);                 // R10 in N30, 1760
 
 }  // namespace spulino::catalogs

@@ -2,7 +2,7 @@
 
 // How the fuzzer reads its bytes, and how the seed writer lays out the
 // worked examples in the same form. The bytes are, in order:
-//   10 bytes  a long double bit pattern (x87 layout, little-endian) for FormatFixed
+//   10 bytes  an extended bit pattern (x87 layout, little-endian) for FormatFixed
 //    1 byte   its width, 0..255
 //    1 byte   its decimals, taken modulo 19
 //    1 byte   per list of every handler, in handler order: selection = byte % (size + 1) − 1
@@ -16,12 +16,13 @@
 #include <string_view>
 #include <vector>
 
+#include "numeric/Extended.h"
 #include "numeric/FormatFixed.h"
 #include "pages/Handlers.h"
 
 namespace spulino::fuzz {
 
-inline constexpr std::size_t kLongDoubleBytes = 10;
+inline constexpr std::size_t kExtendedBytes = 10;
 inline constexpr char kTextSeparator = '\n';
 
 inline std::size_t ListCount() {
@@ -30,10 +31,28 @@ inline std::size_t ListCount() {
   return count;
 }
 
-inline std::size_t HeaderSize() { return kLongDoubleBytes + 2 + ListCount(); }
+// The 10 bytes of an extended value: significand, then sign and exponent.
+inline numeric::Extended ExtendedFromBytes(const std::uint8_t* bytes) {
+  numeric::ExtendedFields fields;
+  for (int i = 7; i >= 0; --i) fields.significand = (fields.significand << 8) | bytes[i];
+  const int signAndExponent = bytes[8] | (bytes[9] << 8);
+  fields.biasedExponent = signAndExponent & numeric::kExtendedMaxExponent;
+  fields.negative = (signAndExponent & 0x8000) != 0;
+  return numeric::Extended::FromFields(fields);
+}
+
+inline void ExtendedToBytes(numeric::Extended value, char* bytes) {
+  const numeric::ExtendedFields fields = value.Fields();
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<char>(fields.significand >> (8 * i));
+  const int signAndExponent = fields.biasedExponent | (fields.negative ? 0x8000 : 0);
+  bytes[8] = static_cast<char>(signAndExponent & 0xFF);
+  bytes[9] = static_cast<char>(signAndExponent >> 8);
+}
+
+inline std::size_t HeaderSize() { return kExtendedBytes + 2 + ListCount(); }
 
 struct FuzzInput {
-  long double value = 0;
+  numeric::Extended value;
   int width = 0;
   int decimals = 0;
   std::vector<std::vector<int>> selections;  // per handler, per list
@@ -45,10 +64,10 @@ inline FuzzInput Decode(std::span<const std::uint8_t> bytes) {
   std::vector<std::uint8_t> header(HeaderSize(), 0);
   std::memcpy(header.data(), bytes.data(), std::min(bytes.size(), header.size()));
   FuzzInput input;
-  std::memcpy(&input.value, header.data(), kLongDoubleBytes);
-  input.width = header[kLongDoubleBytes];
-  input.decimals = header[kLongDoubleBytes + 1] % (numeric::kMaxDecimals + 1);
-  std::size_t next = kLongDoubleBytes + 2;
+  input.value = ExtendedFromBytes(header.data());
+  input.width = header[kExtendedBytes];
+  input.decimals = header[kExtendedBytes + 1] % (numeric::kMaxDecimals + 1);
+  std::size_t next = kExtendedBytes + 2;
   for (const pages::Handler& handler : pages::AllHandlers()) {
     auto& selections = input.selections.emplace_back();
     for (const int size : handler.listSizes) selections.push_back(header[next++] % (size + 1) - 1);
@@ -67,13 +86,13 @@ inline FuzzInput Decode(std::span<const std::uint8_t> bytes) {
 
 // The bytes that Decode reads back as these values; selections name the
 // handler whose lists they fill (the other lists stay at byte 0, −1).
-inline std::string Encode(long double value, int width, int decimals, std::string_view handler,
+inline std::string Encode(numeric::Extended value, int width, int decimals, std::string_view handler,
                           std::span<const int> selections, std::span<const std::string_view> texts) {
   std::string bytes(HeaderSize(), '\0');
-  std::memcpy(bytes.data(), &value, kLongDoubleBytes);
-  bytes[kLongDoubleBytes] = static_cast<char>(width);
-  bytes[kLongDoubleBytes + 1] = static_cast<char>(decimals);
-  std::size_t next = kLongDoubleBytes + 2;
+  ExtendedToBytes(value, bytes.data());
+  bytes[kExtendedBytes] = static_cast<char>(width);
+  bytes[kExtendedBytes + 1] = static_cast<char>(decimals);
+  std::size_t next = kExtendedBytes + 2;
   for (const pages::Handler& h : pages::AllHandlers()) {
     for (std::size_t list = 0; list < h.lists.size(); ++list, ++next) {
       if (h.name == handler) bytes[next] = static_cast<char>(selections[list] + 1);

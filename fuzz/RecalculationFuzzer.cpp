@@ -16,12 +16,15 @@
 #include "fuzz/FuzzInput.h"
 #include "numeric/Arithmetic.h"
 #include "numeric/EditValue.h"
+#include "numeric/ExactConversion.h"
 #include "numeric/Failure.h"
 #include "numeric/FormatFixed.h"
 #include "pages/Handlers.h"
 
 namespace spulino::fuzz {
 namespace {
+
+using numeric::literals::operator""_x;
 
 constexpr std::size_t kMaxCaptionCharacters = 255;
 constexpr char32_t kSeparators[] = {U'.', U','};
@@ -59,7 +62,7 @@ std::optional<numeric::Failure> CheckedRead(std::string_view text, numeric::Inpu
   const numeric::Checked read = numeric::ReadEditValue(text, locale);
   Require(numeric::ReadEditValue(text, locale) == read, "ReadEditValue repeats", text);
   if (!read.failure) {
-    Require(std::isfinite(read.value), "ReadEditValue is finite", text);
+    Require(read.value.IsFinite(), "ReadEditValue is finite", text);
     Require(numeric::Store(read.value) == read, "ReadEditValue is a stored value", text);
     return std::nullopt;
   }
@@ -73,10 +76,11 @@ std::optional<numeric::Failure> CheckedRead(std::string_view text, numeric::Inpu
   return failure;
 }
 
-// ToDecimal's own arithmetic agrees with the library's correctly rounded
-// 18 digits, which it falls back on only outside the range it handles.
-void CheckToDecimal(long double value) {
-  const long double magnitude = std::fabs(value);
+#if !defined(SPULINO_EXTENDED_SOFTWARE)
+// ToDecimal's own arithmetic agrees with the C library's correctly rounded
+// 18 digits of the hardware's long double.
+void CheckToDecimal(numeric::Extended value) {
+  const long double magnitude = std::fabs(value.Native());
   if (!std::isfinite(magnitude) || magnitude == 0) return;
   std::array<char, 64> buffer{};
   const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific,
@@ -86,34 +90,35 @@ void CheckToDecimal(long double value) {
   int exponent = 0;
   const std::size_t e = text.find('e');
   std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-  const numeric::DecimalDigits decimal = numeric::ToDecimal(magnitude);
+  const numeric::DecimalDigits decimal = numeric::ToDecimal(numeric::Extended(magnitude));
   Require(std::to_string(decimal.significand) == digits && decimal.exponent == exponent,
           "ToDecimal agrees with std::to_chars", text);
 }
+#endif
 
-void CheckFormatFixed(long double value, int width, int decimals) {
+void CheckFormatFixed(numeric::Extended value, int width, int decimals) {
   const std::string text = numeric::FormatFixed(value, width, decimals);
   Require(numeric::FormatFixed(value, width, decimals) == text, "FormatFixed repeats", text);
   const std::size_t blanks = text.find_first_not_of(' ');
   Require(blanks != std::string::npos, "FormatFixed writes more than blanks", text);
   Require(blanks == 0 || text.size() == static_cast<std::size_t>(width), "padded to the width, no further", text);
   std::string_view body = std::string_view(text).substr(blanks);
-  if (std::isnan(value)) {
+  if (value.IsNaN()) {
     Require(body == "NAN", "NaN reads NAN", text);
     return;
   }
-  if (std::signbit(value)) {
+  if (value.SignBit()) {
     Require(body.starts_with('-'), "a negative sign is written", text);
     body.remove_prefix(1);
   }
-  if (std::isinf(value)) {
+  if (value.IsInfinite()) {
     Require(body == "INF", "infinity reads INF", text);
     return;
   }
   if (body.find('E') != std::string_view::npos) {
     // 18 digits, "E", a sign and at least two exponent digits; the digits
     // may have rounded up to 1e36.
-    Require(std::fabs(value) >= 9.99999999999999999e35L, "exponent form only from 1e36 on", text);
+    Require((value.SignBit() ? -value : value) >= 9.99999999999999999e35_x, "exponent form only from 1e36 on", text);
     const bool shaped = body.size() >= 23 && body[1] == '.' && body[19] == 'E' &&
                         (body[20] == '+' || body[20] == '-') &&
                         body.substr(0, 19).find_first_not_of("0123456789.", 0) == std::string_view::npos &&
@@ -180,7 +185,9 @@ void CheckRecalculation(const pages::Handler& handler, std::span<const int> sele
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace spulino;
   const fuzz::FuzzInput input = fuzz::Decode({data, size});
+#if !defined(SPULINO_EXTENDED_SOFTWARE)
   fuzz::CheckToDecimal(input.value);
+#endif
   fuzz::CheckFormatFixed(input.value, input.width, input.decimals);
   std::size_t handlerIndex = 0;
   for (const pages::Handler& handler : pages::AllHandlers()) {

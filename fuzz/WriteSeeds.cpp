@@ -9,6 +9,7 @@
 
 #include "bench/WorkedExamples.h"
 #include "fuzz/FuzzInput.h"
+#include "numeric/ExactConversion.h"
 
 int main(int argc, char** argv) {
   if (argc != 2) {
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
   // A figure from the iron-powder example, as one of its labels shows it.
-  constexpr long double kShownValue = 45.1602938433813528L;
+  using spulino::numeric::literals::operator""_x;
+  constexpr spulino::numeric::Extended kShownValue = 45.1602938433813528_x;
   for (const spulino::bench::PageInput& page : spulino::bench::PageInputs()) {
     const std::string bytes = spulino::fuzz::Encode(kShownValue, 5, 1, page.handler, page.selections, page.texts);
     std::ofstream(folder / (std::string(page.handler) + "-" + std::string(page.label)), std::ios::binary) << bytes;

@@ -5,8 +5,6 @@
 // results stay far inside the extended range. Inline, so that values stay in
 // the x87 registers between the steps of a formula.
 
-#include <cmath>
-#include <numbers>
 #include <optional>
 
 #include "numeric/Extended.h"
@@ -16,33 +14,32 @@
 namespace spulino::numeric {
 
 // π as the x87 FLDPI constant (64-bit mantissa, rounded to nearest), and 2π.
-inline constexpr long double kPi = 0xc.90fdaa22168c235p-2L;
-inline constexpr long double kTwoPi = 2 * kPi;
-static_assert(kPi == std::numbers::pi_v<long double>);
+inline constexpr Extended kPi = Extended::FromFields({0xC90FDAA22168C235, kExtendedBias + 1, false});
+inline constexpr Extended kTwoPi = 2 * kPi;
 
 // Rounds x into a 6-byte real and yields its exact value.
-// Store(0.1L) is 0.1 to 40 bits; Store(-1e-40L) is +0. Fails with overflow
+// Store(0.1) is 0.1 to 40 bits; Store(-1e-40) is +0. Fails with overflow
 // for |x| ≥ 2^127 after rounding, ±inf and NaN.
-inline Checked Store(long double x) {
-  const auto stored = Real48::RoundFields(FieldsOf(x));
+inline Checked Store(Extended x) {
+  const auto stored = Real48::RoundFields(x.Fields());
   if (!stored) return {0, FailureKind::Overflow};
-  return {stored->significand == 0 ? 0.0L : FromFields(*stored), std::nullopt};
+  return {stored->significand == 0 ? Extended() : Extended::FromFields(*stored), std::nullopt};
 }
 
 // Divide(1, 4) is 0.25. Fails with division by zero for x/0 with x ≠ 0, and
 // as an invalid operation for 0/0.
-inline Checked Divide(long double dividend, long double divisor) {
+inline Checked Divide(Extended dividend, Extended divisor) {
   if (divisor == 0) {
-    return {0, dividend == 0 || dividend != dividend ? FailureKind::InvalidOperation : FailureKind::DivisionByZero};
+    return {0, dividend == 0 || dividend.IsNaN() ? FailureKind::InvalidOperation : FailureKind::DivisionByZero};
   }
   return {dividend / divisor, std::nullopt};
 }
 
 // SquareRoot(2) is √2 rounded to extended. Fails as an invalid operation for
 // x < 0.
-inline Checked SquareRoot(long double x) {
+inline Checked SquareRoot(Extended x) {
   if (x < 0) return {0, FailureKind::InvalidOperation};
-  return {std::sqrt(x), std::nullopt};
+  return {Sqrt(x), std::nullopt};
 }
 
 }  // namespace spulino::numeric

@@ -1,14 +1,11 @@
 #include "numeric/EditValue.h"
 
-#include <locale.h>
-
 #include <array>
-#include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
 
 #include "numeric/Arithmetic.h"
+#include "numeric/ExactConversion.h"
+#include "numeric/Extended.h"
 #include "numeric/Failure.h"
 
 namespace spulino::numeric {
@@ -123,8 +120,8 @@ bool Scan(std::string_view text, char32_t separator, Scanned& out) {
 // 10^k for k ≤ 27 is exact in the 64-bit mantissa (5^27 < 2^64).
 constexpr int kExactPowersOfTen = 27;
 constexpr auto kPowersOfTen = [] {
-  std::array<long double, kExactPowersOfTen + 1> powers{};
-  long double power = 1;
+  std::array<Extended, kExactPowersOfTen + 1> powers{};
+  Extended power = 1;
   for (auto& p : powers) {
     p = power;
     power *= 10;
@@ -133,7 +130,7 @@ constexpr auto kPowersOfTen = [] {
 }();
 
 // The value of the scanned number, correctly rounded to extended.
-long double Evaluate(const Scanned& s) {
+Extended Evaluate(const Scanned& s) {
   std::string_view digits = s.Digits();
   long long exponent = s.exponent + s.pointPosition;
   while (!digits.empty() && digits.front() == '0') {
@@ -141,7 +138,7 @@ long double Evaluate(const Scanned& s) {
     --exponent;
   }
   while (!digits.empty() && digits.back() == '0') digits.remove_suffix(1);
-  if (digits.empty()) return s.negative ? -0.0L : 0.0L;
+  if (digits.empty()) return s.negative ? -Extended() : Extended();
   // The value is 0.digits × 10^exponent. With at most 19 digits the
   // significand is an exact integer, and one multiplication or division by an
   // exact power of ten rounds correctly.
@@ -149,18 +146,14 @@ long double Evaluate(const Scanned& s) {
   if (digits.size() <= 19 && scale >= -kExactPowersOfTen && scale <= kExactPowersOfTen) {
     std::uint64_t significand = 0;
     for (const char d : digits) significand = significand * 10 + static_cast<std::uint64_t>(d - '0');
-    const auto m = static_cast<long double>(significand);
-    const long double value = scale >= 0 ? m * kPowersOfTen[static_cast<std::size_t>(scale)]
-                                         : m / kPowersOfTen[static_cast<std::size_t>(-scale)];
+    const Extended m = significand;
+    const Extended value = scale >= 0 ? m * kPowersOfTen[static_cast<std::size_t>(scale)]
+                                      : m / kPowersOfTen[static_cast<std::size_t>(-scale)];
     return s.negative ? -value : value;
   }
-  // Otherwise glibc's correctly rounded strtold, in the "C" locale whatever
-  // the process locale is.
-  static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-  std::string literal;
-  literal.reserve(digits.size() + 24);
-  literal.append(s.negative ? "-0." : "0.").append(digits).append("e").append(std::to_string(exponent));
-  return strtold_l(literal.c_str(), nullptr, cLocale);
+  // Otherwise exactly, in big integers: long digit strings and exponents far
+  // out, down to denormals and zero.
+  return Extended::FromFields(DecimalToFields(digits, scale, s.negative));
 }
 
 }  // namespace
@@ -170,8 +163,8 @@ Checked ConvertEditText(std::string_view text, InputLocale locale) {
   if (!Scan(text.empty() ? std::string_view("0") : text, locale.decimalSeparator, scanned)) {
     return {0, FailureKind::Conversion};
   }
-  const long double value = Evaluate(scanned);
-  if (!std::isfinite(value)) return {0, FailureKind::Conversion};
+  const Extended value = Evaluate(scanned);
+  if (!value.IsFinite()) return {0, FailureKind::Conversion};
   return {value, std::nullopt};
 }
 

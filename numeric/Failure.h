@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "numeric/Extended.h"
+
 namespace spulino::numeric {
 
 enum class FailureKind { Conversion, DivisionByZero, InvalidOperation, Overflow };
@@ -34,7 +36,7 @@ Failure FailureOf(FailureKind kind, std::string_view text = {});
 // prevented it (the value is then 0). No exceptions: a failing step is as
 // cheap as a succeeding one.
 struct Checked {
-  long double value = 0;
+  Extended value = 0;
   std::optional<FailureKind> failure;
   friend bool operator==(const Checked&, const Checked&) = default;
 };

@@ -1,21 +1,18 @@
 #include "numeric/FormatFixed.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <utility>
 
+#include "numeric/BigUnsigned.h"
 #include "numeric/Extended.h"
 
 namespace spulino::numeric {
 namespace {
 
 constexpr int kExponentFormFrom = 36;
-
-__extension__ typedef unsigned __int128 Uint128;
 
 template <typename Integer, std::size_t kCount>
 constexpr std::array<Integer, kCount> PowersOf(Integer base) {
@@ -51,30 +48,43 @@ constexpr auto kDigitPairs = [] {
   return pairs;
 }();
 
-// The 18 digits by std::to_chars (which never reads the process locale), for
-// magnitudes outside the exact fast path.
-DecimalDigits ToDecimalByLibrary(long double magnitude) {
-  std::array<char, 64> buffer{};
-  const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific,
-                                 kSignificantDigits - 1)
-                       .ptr;
-  // buffer holds "d.ddddddddddddddddde±x…"
-  DecimalDigits out;
-  out.significand = static_cast<std::uint64_t>(buffer[0] - '0');
-  for (std::size_t i = 2; i <= kSignificantDigits; ++i) {
-    out.significand = out.significand * 10 + static_cast<std::uint64_t>(buffer[i] - '0');
+// The part of a value below its integer part, against one half.
+enum class Fraction { Zero, BelowHalf, Half, AboveHalf };
+
+// A fraction rest/divisor from whether rest is 0 and how 2·rest compares
+// with the divisor (−1, 0, +1).
+Fraction FractionOf(bool restIsZero, int twiceRestAgainstDivisor) {
+  if (restIsZero) return Fraction::Zero;
+  if (twiceRestAgainstDivisor == 0) return Fraction::Half;
+  return twiceRestAgainstDivisor < 0 ? Fraction::BelowHalf : Fraction::AboveHalf;
+}
+
+// The 18 digits of a value with an integer part of 18 or 19 digits
+// (10^17 ≤ integer < 10^19) and the given fraction, rounded to even.
+DecimalDigits RoundedDigits(std::uint64_t integer, Fraction fraction, int decimalExponent) {
+  if (integer >= kTenTo18) {
+    const auto lastDigit = static_cast<int>(integer % 10);
+    integer /= 10;
+    ++decimalExponent;
+    if (lastDigit != 5) {
+      fraction = lastDigit < 5 ? Fraction::BelowHalf : Fraction::AboveHalf;
+    } else {
+      fraction = fraction == Fraction::Zero ? Fraction::Half : Fraction::AboveHalf;
+    }
   }
-  const char* e = buffer.data() + kSignificantDigits + 1;  // at 'e'
-  std::from_chars(e + (e[1] == '+' ? 2 : 1), end, out.exponent);
-  return out;
+  if (fraction == Fraction::AboveHalf || (fraction == Fraction::Half && integer % 2 == 1)) ++integer;
+  if (integer == kTenTo18) {
+    integer = kTenTo17;
+    ++decimalExponent;
+  }
+  return {integer, decimalExponent};
 }
 
 // The same digits in exact 128-bit integer arithmetic, for 1e-10 < |x| < 2^128
 // (every value a page shows); false outside. |x| = m·2^e is scaled by 10^s to
 // an integer part of 18 or 19 digits and a remainder R/D, from which the 18th
 // digit is rounded to even.
-bool ToDecimalExactly(long double magnitude, DecimalDigits& out) {
-  const ExtendedFields fields = FieldsOf(magnitude);
+bool ToDecimalExactly(const ExtendedFields& fields, DecimalDigits& out) {
   if (fields.biasedExponent == 0) return false;  // extended denormal
   const std::uint64_t m = fields.significand;
   const int e = fields.biasedExponent - kExtendedBias - 63;  // |x| = m·2^e, 2^63 ≤ m < 2^64
@@ -110,27 +120,48 @@ bool ToDecimalExactly(long double magnitude, DecimalDigits& out) {
       ++decimalExponent;
       continue;
     }
-    auto significand = static_cast<std::uint64_t>(integer);  // 64-bit from here: 128-bit division is slow
-    int dropped = 0;  // the dropped part against one half: −1 below, 0 exactly, +1 above
-    if (significand >= kTenTo18) {
-      const auto lastDigit = static_cast<int>(significand % 10);
-      significand /= 10;
-      ++decimalExponent;
-      dropped = lastDigit != 5 ? (lastDigit > 5 ? 1 : -1) : (remainder != 0 ? 1 : 0);
-    } else {
-      const Uint128 twice = remainder * 2;
-      dropped = twice == divisor ? 0 : (twice > divisor ? 1 : -1);
-    }
-    if (dropped > 0 || (dropped == 0 && significand % 2 == 1)) ++significand;
-    if (significand == kTenTo18) {
-      significand = kTenTo17;
-      ++decimalExponent;
-    }
-    out.significand = significand;
-    out.exponent = decimalExponent;
+    const Uint128 twice = remainder * 2;
+    const int against = twice == divisor ? 0 : (twice < divisor ? -1 : 1);
+    out = RoundedDigits(static_cast<std::uint64_t>(integer), FractionOf(remainder == 0, against), decimalExponent);
     return true;
   }
   return false;
+}
+
+// The same digits in big integers, for the whole extended range, denormals
+// included: |x|·10^s = integer / divisor with both sides whole numbers.
+DecimalDigits ToDecimalInBigIntegers(const ExtendedFields& fields) {
+  const std::uint64_t m = fields.significand;
+  const int e = (fields.biasedExponent == 0 ? 1 : fields.biasedExponent) - kExtendedBias - 63;  // |x| = m·2^e
+  int topBit = 63;
+  while ((m >> topBit) == 0) --topBit;
+  // floor(log10 |x|) or one less, from 2^(e + topBit) ≤ |x|.
+  int decimalExponent = ((e + topBit) * 78913) >> 18;
+  for (;;) {
+    const int s = 17 - decimalExponent;
+    BigUnsigned integer(m), divisor(1);
+    if (s >= 0) {
+      integer.MultiplyByPowerOfTen(s);
+    } else {
+      divisor = BigUnsigned::PowerOfTen(-s);
+    }
+    if (e >= 0) {
+      integer.ShiftLeft(e);
+    } else {
+      divisor.ShiftLeft(-e);
+    }
+    const Uint128 quotient = integer.DivideSmallQuotient(divisor);  // integer keeps the remainder
+    if (quotient < kTenTo17) {
+      --decimalExponent;
+    } else if (quotient >= Uint128{kTenTo18} * 10) {
+      ++decimalExponent;
+    } else {
+      const bool restIsZero = integer.IsZero();
+      integer.ShiftLeft(1);
+      return RoundedDigits(static_cast<std::uint64_t>(quotient), FractionOf(restIsZero, Compare(integer, divisor)),
+                           decimalExponent);
+    }
+  }
 }
 
 // How many decimal digits n has; 1 for 0.
@@ -235,17 +266,19 @@ void WriteFixedForm(const DecimalDigits& d, int decimals, TextBuffer& text) {
 
 }  // namespace
 
-DecimalDigits ToDecimal(long double magnitude) {
+DecimalDigits ToDecimal(Extended magnitude) {
   DecimalDigits out;
-  if (magnitude == 0 || ToDecimalExactly(magnitude, out)) return out;
-  return ToDecimalByLibrary(magnitude);
+  if (magnitude == 0) return out;
+  const ExtendedFields fields = magnitude.Fields();
+  if (ToDecimalExactly(fields, out)) return out;
+  return ToDecimalInBigIntegers(fields);
 }
 
-void FormatFixedTo(std::string& out, long double x, int width, int decimals) {
-  if (std::isnan(x)) return AssignPadded(out, "NAN", width);
-  const bool negative = std::signbit(x);
-  if (std::isinf(x)) return AssignPadded(out, negative ? "-INF" : "INF", width);
-  const DecimalDigits d = ToDecimal(std::fabs(x));
+void FormatFixedTo(std::string& out, Extended x, int width, int decimals) {
+  if (x.IsNaN()) return AssignPadded(out, "NAN", width);
+  const bool negative = x.SignBit();
+  if (x.IsInfinite()) return AssignPadded(out, negative ? "-INF" : "INF", width);
+  const DecimalDigits d = ToDecimal(negative ? -x : x);
   TextBuffer text;
   if (negative) text.Append('-');
   if (d.exponent >= kExponentFormFrom) {
@@ -260,7 +293,7 @@ void FormatFixedTo(std::string& out, long double x, int width, int decimals) {
   }
 }
 
-std::string FormatFixed(long double x, int width, int decimals) {
+std::string FormatFixed(Extended x, int width, int decimals) {
   std::string text;
   FormatFixedTo(text, x, width, decimals);
   return text;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "numeric/Extended.h"
+
 namespace spulino::numeric {
 
 // Largest number of decimals FormatFixed takes.
@@ -21,7 +23,7 @@ struct DecimalDigits {
 // A finite magnitude ≥ 0 correctly rounded (ties to even) to 18 significant
 // digits: ToDecimal(0.5) → {500000000000000000, −1};
 // ToDecimal(1e300) → {100000000000000000, 300}; ToDecimal(0) → {0, 0}.
-DecimalDigits ToDecimal(long double magnitude);
+DecimalDigits ToDecimal(Extended magnitude);
 
 // The text of x with exactly `decimals` digits after the point, left-padded
 // with blanks to at least `width` characters and never cut. |x| is first put
@@ -34,9 +36,9 @@ DecimalDigits ToDecimal(long double magnitude);
 // NaN gives "NAN", infinities "INF" and "-INF"; |x| ≥ 1e36 gives the
 // 18 digits in exponent form, "1.00000000000000000E+36" (both padded too).
 // Requires 0 ≤ decimals ≤ 18 and width ≥ 0.
-std::string FormatFixed(long double x, int width, int decimals);
+std::string FormatFixed(Extended x, int width, int decimals);
 
 // FormatFixed into an existing string, which keeps its buffer.
-void FormatFixedTo(std::string& out, long double x, int width, int decimals);
+void FormatFixedTo(std::string& out, Extended x, int width, int decimals);
 
 }  // namespace spulino::numeric

@@ -3,13 +3,12 @@
 // The 6-byte real in which every value of a recalculation is held between
 // steps: 1 sign bit, 39 fraction bits behind a hidden leading 1, and an 8-bit
 // exponent biased by 129, where exponent 0 means zero. Arithmetic between two
-// stores runs in x87 extended precision (long double).
+// stores runs in extended precision (Extended).
 
-#include <concepts>
 #include <cstdint>
 #include <optional>
-#include <type_traits>
 
+#include "numeric/ExactConversion.h"
 #include "numeric/Extended.h"
 
 namespace spulino::numeric {
@@ -29,12 +28,6 @@ class Real48 {
 
   constexpr Real48() = default;
 
-  // A catalog constant, written as a long double literal (12.70L) and held as
-  // the nearest 6-byte value. Only long double is taken: a double literal
-  // would be rounded twice.
-  template <std::same_as<long double> Decimal>
-  consteval Real48(Decimal decimal) : Real48(Nearest(decimal)) {}  // NOLINT(google-explicit-constructor)
-
   static constexpr Real48 FromBits(std::uint64_t bits) {
     return Real48(bits & (kSignMask | kFractionMask | kExponentMask));
   }
@@ -46,18 +39,19 @@ class Real48 {
   constexpr bool IsZero() const { return BiasedExponent() == 0; }
 
   // The exact value. Any bit pattern with exponent 0 is zero (plain +0).
-  constexpr long double Value() const {
-    if (IsZero()) return 0.0L;
+  constexpr Extended Value() const {
+    if (IsZero()) return 0;
     const std::uint64_t significand = (Fraction() | (std::uint64_t{1} << kFractionBits)) << kDroppedBits;
-    return FromFields({significand, BiasedExponent() - kExponentBias + kExtendedBias, IsNegative()});
+    return Extended::FromFields({significand, BiasedExponent() - kExponentBias + kExtendedBias, IsNegative()});
   }
 
   // Stores x: rounds it to 40 significant bits, a discarded half rounding up
-  // in magnitude, then checks the range. Round(12.7L) is the 6-byte value
-  // nearest 12.7; Round(1e-40L) and Round(-0.0L) are +0; Round(1e40L),
+  // in magnitude, then checks the range. Round(12.7) is the 6-byte value
+  // nearest the extended 12.7; Round(1e-40) and Round(-0) are +0; Round(1e40),
   // infinities and NaN give nullopt (the store overflows).
-  static constexpr std::optional<Real48> Round(long double x) {
-    const auto stored = RoundFields(FieldsOf(x));
+  static constexpr std::optional<Real48> Round(Extended x) { return Round(x.Fields()); }
+  static constexpr std::optional<Real48> Round(const ExtendedFields& x) {
+    const auto stored = RoundFields(x);
     if (!stored) return std::nullopt;
     if (stored->significand == 0) return Real48();
     const std::uint64_t fraction = (stored->significand >> kDroppedBits) & ((std::uint64_t{1} << kFractionBits) - 1);
@@ -88,9 +82,6 @@ class Real48 {
     return ExtendedFields{significand, biased - kExponentBias + kExtendedBias, x.negative};
   }
 
-  // The 6-byte value nearest a catalog constant, at compile time.
-  static consteval Real48 Nearest(long double x) { return *Round(x); }
-
   friend constexpr bool operator==(Real48, Real48) = default;
 
  private:
@@ -98,4 +89,15 @@ class Real48 {
   std::uint64_t bits_ = 0;
 };
 
+namespace literals {
+
+// A catalog constant: 12.70_r is the decimal rounded to extended (nearest
+// even), then stored as Round does; the same bits on every target.
+template <char... kText>
+consteval Real48 operator""_r() {
+  constexpr char kChars[] = {kText...};
+  return *Real48::Round(DecimalLiteralFields({kChars, sizeof kChars}));
+}
+
+}  // namespace literals
 }  // namespace spulino::numeric

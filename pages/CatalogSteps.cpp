@@ -20,23 +20,23 @@ void ShowPairState(Recalculator& out, std::string_view messageLabel, std::string
   out.Enabled(inductanceEdit, made);
 }
 
-void ShowWinding(Recalculator& out, const WindingLabels& labels, const CoreDimensions& core, long double al,
-                 long double l, long double n, std::string_view frequencyText, std::string_view turnsText) {
+void ShowWinding(Recalculator& out, const WindingLabels& labels, const CoreDimensions& core, Extended al, Extended l,
+                 Extended n, std::string_view frequencyText, std::string_view turnsText) {
   out.Caption(labels.turns, Fixed{n, 3, 1});
 
-  const long double wire = n == 0 ? 0 : out.Store(out.Divide(core.inner * kPi, n));
-  const long double length = out.Store((n * ((core.outer - core.inner) + core.height * 2)) / 10);
+  const Extended wire = n == 0 ? 0 : out.Store(out.Divide(core.inner * kPi, n));
+  const Extended length = out.Store((n * ((core.outer - core.inner) + core.height * 2)) / 10);
   out.Caption(labels.wireDiameter, Fixed{wire, 3, 2});
   out.Caption(labels.wireLength, Fixed{length, 3, 0});
 
-  const long double f = out.Read(frequencyText);
-  const long double reactance = out.Store((l * (f * kTwoPi)) / 1000);
+  const Extended f = out.Read(frequencyText);
+  const Extended reactance = out.Store((l * (f * kTwoPi)) / 1000);
   out.Caption(labels.reactance, Fixed{reactance, 4, 0});
 
-  const long double turns = out.Read(turnsText);
-  const long double inductance = out.Store(((turns * al) * turns) / 1000);
+  const Extended turns = out.Read(turnsText);
+  const Extended inductance = out.Store(((turns * al) * turns) / 1000);
   out.Caption(labels.givenInductance, Fixed{inductance, 5, 1});
-  const long double givenReactance = out.Store((inductance * (f * kTwoPi)) / 1000);
+  const Extended givenReactance = out.Store((inductance * (f * kTwoPi)) / 1000);
   out.Caption(labels.givenReactance, Fixed{givenReactance, 4, 0});
 }
 

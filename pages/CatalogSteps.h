@@ -12,7 +12,7 @@
 namespace spulino::pages {
 
 struct CoreDimensions {
-  long double outer = 0, inner = 0, height = 0;  // mm, as stored; 0 without a core
+  Extended outer, inner, height;  // mm, as stored; 0 without a core
 };
 
 // The labels of outer diameter, inner diameter and height.
@@ -41,7 +41,7 @@ struct WindingLabels {
 // and inductance AL·n² / 1000 (µH) and reactance of the typed turns. Each
 // result is stored. A text that is no number or a result too large to store
 // ends the page there.
-void ShowWinding(Recalculator& out, const WindingLabels& labels, const CoreDimensions& core, long double al,
-                 long double l, long double n, std::string_view frequencyText, std::string_view turnsText);
+void ShowWinding(Recalculator& out, const WindingLabels& labels, const CoreDimensions& core, Extended al, Extended l,
+                 Extended n, std::string_view frequencyText, std::string_view turnsText);
 
 }  // namespace spulino::pages

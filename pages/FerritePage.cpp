@@ -22,11 +22,11 @@ Recalculation ComboBox5Change(const FerriteInputs& in, numeric::InputLocale loca
   }
   ShowDimensions(out, {"Label118", "Label119", "Label120"}, dimensions);
 
-  const long double al = t == -1 || m == -1 ? 0 : FerriteCatalog::ALValue(t, m);
+  const Extended al = t == -1 || m == -1 ? 0 : FerriteCatalog::ALValue(t, m);
   out.Caption("Label121", Fixed{al, 5, 2});
 
-  long double l = out.Read(in.inductance);
-  long double n = 0;
+  Extended l = out.Read(in.inductance);
+  Extended n = 0;
   if (al == 0) {
     l = 0;  // the typed inductance counts as 0, the edit keeps its text
     ShowPairState(out, "Label122", "Edit17", false);

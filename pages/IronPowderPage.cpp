@@ -19,13 +19,13 @@ Recalculation ComboBox1Change(const IronPowderInputs& in, numeric::InputLocale l
   }
   ShowDimensions(out, {"Label9", "Label12", "Label15"}, dimensions);
 
-  long double al = 0;
+  Extended al = 0;
   if (core != -1 && material != -1) al = IronPowderCatalog::HeldAl(core, material);
   al = out.Store(al / 10);  // from here on in nH per turn²
   out.Caption("Label2", Fixed{al, 5, 2});
 
-  long double l = out.Read(in.inductance);
-  long double n = 0;
+  Extended l = out.Read(in.inductance);
+  Extended n = 0;
   if (al == 0) {
     l = 0;  // the typed inductance counts as 0, the edit keeps its text
     ShowPairState(out, "Label33", "Edit1", false);

@@ -19,6 +19,8 @@
 
 namespace spulino::pages {
 
+using numeric::Extended;
+
 enum class Property { Caption, Color, ShowHint, Enabled };
 
 // "Caption", "Color", "ShowHint", "Enabled".
@@ -38,7 +40,7 @@ struct Recalculation {
 
 // A number shown as FormatFixed(x, width, decimals).
 struct Fixed {
-  long double x;
+  Extended x;
   int width;
   int decimals;
 };
@@ -51,11 +53,11 @@ class Recalculator {
  public:
   explicit Recalculator(numeric::InputLocale locale) : locale_(locale) { result_.assignments.reserve(24); }
 
-  long double Read(std::string_view text) { return Take(numeric::ReadEditValue(text, locale_), text); }
-  long double Convert(std::string_view text) { return Take(numeric::ConvertEditText(text, locale_), text); }
-  long double Store(long double x) { return Take(numeric::Store(x)); }
-  long double Divide(long double dividend, long double divisor) { return Take(numeric::Divide(dividend, divisor)); }
-  long double SquareRoot(long double x) { return Take(numeric::SquareRoot(x)); }
+  Extended Read(std::string_view text) { return Take(numeric::ReadEditValue(text, locale_), text); }
+  Extended Convert(std::string_view text) { return Take(numeric::ConvertEditText(text, locale_), text); }
+  Extended Store(Extended x) { return Take(numeric::Store(x)); }
+  Extended Divide(Extended dividend, Extended divisor) { return Take(numeric::Divide(dividend, divisor)); }
+  Extended SquareRoot(Extended x) { return Take(numeric::SquareRoot(x)); }
 
   // Assignments, each built in place in the list; dropped after a failure.
   void Caption(std::string_view control, std::string_view text) {
@@ -79,7 +81,7 @@ class Recalculator {
   Recalculation Finish() && { return std::move(result_); }
 
  private:
-  long double Take(const numeric::Checked& step, std::string_view text = {}) {
+  Extended Take(const numeric::Checked& step, std::string_view text = {}) {
     if (result_.failure) return 0;
     if (step.failure) result_.failure = numeric::FailureOf(*step.failure, text);
     return step.value;

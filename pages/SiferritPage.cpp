@@ -20,7 +20,7 @@ Recalculation ComboBox3Change(const SiferritInputs& in, numeric::InputLocale loc
   }
   ShowDimensions(out, {"Label77", "Label78", "Label79"}, dimensions);
 
-  const long double al = i == -1 || j == -1 ? 0 : SiferritCatalog::Al(i, j);
+  const Extended al = i == -1 || j == -1 ? 0 : SiferritCatalog::Al(i, j);
   out.Caption("Label65", Fixed{al, 4, 0});
 
   if (al == 0) {
@@ -35,8 +35,8 @@ Recalculation ComboBox3Change(const SiferritInputs& in, numeric::InputLocale loc
     out.Caption("Label155", SiferritCatalog::Frequency(j));
   }
 
-  long double l = out.Read(in.inductance);
-  long double n = 0;
+  Extended l = out.Read(in.inductance);
+  Extended n = 0;
   if (al == 0) {
     l = 0;  // the typed inductance counts as 0, the edit keeps its text
     out.Enabled("Edit11", false);

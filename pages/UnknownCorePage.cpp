@@ -4,9 +4,9 @@ namespace spulino::pages {
 
 Recalculation Edit4Change(const UnknownCoreInputs& in, numeric::InputLocale locale) {
   Recalculator out(locale);
-  const long double woundTurns = out.Read(in.woundTurns);
-  const long double measured = out.Read(in.measuredInductance);
-  long double al = 0;
+  const Extended woundTurns = out.Read(in.woundTurns);
+  const Extended measured = out.Read(in.measuredInductance);
+  Extended al = 0;
   if (woundTurns == 0) {
     out.Caption("Label43", "xxx");
   } else {
@@ -14,16 +14,16 @@ Recalculation Edit4Change(const UnknownCoreInputs& in, numeric::InputLocale loca
     out.Caption("Label43", Fixed{al, 5, 2});
   }
 
-  const long double wanted = out.Read(in.wantedInductance);
+  const Extended wanted = out.Read(in.wantedInductance);
   if (al == 0) {
     out.Caption("Label49", "xxx");
   } else {
-    const long double turns = out.Store(out.SquareRoot(out.Divide(wanted * 1000, al)));
+    const Extended turns = out.Store(out.SquareRoot(out.Divide(wanted * 1000, al)));
     out.Caption("Label49", Fixed{turns, 3, 0});
   }
 
-  const long double given = out.Read(in.givenTurns);
-  const long double inductance = out.Store(((al * given) * given) / 1000);
+  const Extended given = out.Read(in.givenTurns);
+  const Extended inductance = out.Store(((al * given) * given) / 1000);
   out.Caption("Label50", Fixed{inductance, 5, 2});
   return std::move(out).Finish();
 }

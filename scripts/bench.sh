@@ -14,7 +14,7 @@ BUILD_DIR=${SPULINO_BENCH_BUILD_DIR:-build/bench}
 
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPULINO_BUILD_BENCHMARKS=ON \
   -DSPULINO_BUILD_TESTS=OFF >/dev/null
-cmake --build "$BUILD_DIR" --target core_bench window_bench startup_probe >/dev/null
+cmake --build "$BUILD_DIR" --target core_bench extended_bench window_bench startup_probe >/dev/null
 
 # Qt wants a private runtime folder; one of the tree's own keeps the session out.
 export XDG_RUNTIME_DIR="$PWD/$BUILD_DIR/xdg-runtime"

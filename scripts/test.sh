@@ -32,7 +32,8 @@ stage_asan() {
   ctest --test-dir "$ASAN_BUILD_DIR" -j "$JOBS" --output-on-failure
 }
 
-# A minute of fuzzing the core from the worked examples; scripts/fuzz.sh runs longer.
+# A minute of fuzzing, half the core from the worked examples, half the software
+# extended type against the x87; scripts/fuzz.sh runs longer.
 stage_fuzz() { scripts/fuzz.sh 60; }
 
 # The C++ files of the checkout, as the repository's .clang-format wants them.

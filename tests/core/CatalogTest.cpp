@@ -8,9 +8,12 @@
 #include "catalogs/FerriteCatalog.h"
 #include "catalogs/IronPowderCatalog.h"
 #include "catalogs/SiferritCatalog.h"
+#include "numeric/ExactConversion.h"
 
 namespace spulino::catalogs {
 namespace {
+
+using numeric::literals::operator""_x;
 
 template <typename Catalog, typename AlOf>
 void ExpectSaneCatalog(int madePairs, AlOf al) {
@@ -41,7 +44,7 @@ TEST(IronPowderCatalog, HoldsTheMakersTable) {
   EXPECT_EQ(C::CoreName(7), "T50");
   EXPECT_EQ(C::MaterialName(2), "2");
   EXPECT_EQ(C::HeldAl(7, 2), 49);
-  EXPECT_NE(C::OuterDiameter(7), 12.70L) << "12.70 is held to 40 bits only";
+  EXPECT_NE(C::OuterDiameter(7), 12.70_x) << "12.70 is held to 40 bits only";
   EXPECT_EQ(C::FrequencyRange(2), "1...30");
   EXPECT_EQ(C::UpperColor(2), Color::clRed);
   EXPECT_EQ(C::LowerColor(2), Color::clRed);
@@ -67,7 +70,7 @@ TEST(FerriteCatalog, HoldsTheMakersTable) {
   EXPECT_EQ(C::ALValue(9, 7), 0);
   EXPECT_EQ(C::ResonanceRange(5), C::ResonanceRange(6));
   EXPECT_EQ(C::ChokeRange(4), "1000...5000");
-  EXPECT_NE(C::ALValue(0, 1), 24.8L) << "24.8 is held to 40 bits only";
+  EXPECT_NE(C::ALValue(0, 1), 24.8_x) << "24.8 is held to 40 bits only";
 }
 
 // FT50-B is FT50-A at twice the height (same diameters), so in every material
@@ -84,7 +87,8 @@ TEST(FerriteCatalog, DoubleHeightDoublesTheAl) {
   for (int m = 0; m < C::MaterialCount(); ++m) {
     if (C::ALValue(single, m) == 0 || C::ALValue(twice, m) == 0) continue;
     SCOPED_TRACE(C::MaterialName(m));
-    EXPECT_NEAR(static_cast<double>(C::ALValue(twice, m) / C::ALValue(single, m)), 2.0, 0.05);
+    const numeric::Extended ratio = C::ALValue(twice, m) / C::ALValue(single, m);
+    EXPECT_TRUE(ratio > 1.95_x && ratio < 2.05_x) << "AL ratio off 2 by more than 0.05";
     ++compared;
   }
   EXPECT_GE(compared, 5) << "too few materials to compare";

@@ -4,15 +4,17 @@
 #include <mpfr.h>
 
 #include <clocale>
-#include <cmath>
 #include <cstdint>
-#include <limits>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 
 #include "numeric/Arithmetic.h"
 #include "numeric/DecimalCommaFilter.h"
 #include "numeric/EditValue.h"
+#include "numeric/ExactConversion.h"
+#include "numeric/Extended.h"
 #include "numeric/Failure.h"
 #include "numeric/FormatFixed.h"
 #include "numeric/Real48.h"
@@ -20,46 +22,128 @@
 namespace spulino::numeric {
 namespace {
 
-Checked Ok(long double value) { return {value, std::nullopt}; }
+using literals::operator""_r;
+using literals::operator""_x;
+
+Checked Ok(Extended value) { return {value, std::nullopt}; }
 Checked Failed(FailureKind kind) { return {0, kind}; }
 
-// ---------------------------------------------------------------- Real48
+const Extended kInfinity = Extended::FromFields({std::uint64_t{1} << 63, kExtendedMaxExponent, false});
+const Extended kNaN = Extended::FromFields({std::uint64_t{3} << 62, kExtendedMaxExponent, false});
+
+// 2^n for normal n: Pow2(-128) is the least 6-byte value.
+Extended Pow2(int n) { return Extended::FromFields({std::uint64_t{1} << 63, n + kExtendedBias, false}); }
+
+// m·2^e, rounded as the hardware's ldexp does only where it is exact: normal
+// for e + 63 ≥ −16382, a denormal (bits below 2^−16445 cut) under that.
+Extended FromSignificand(std::uint64_t m, int e, bool negative = false) {
+  int biased = e + 63 + kExtendedBias;
+  if (biased <= 0) {
+    m = 1 - biased >= 64 ? 0 : m >> (1 - biased);
+    biased = 0;
+  }
+  return Extended::FromFields({m, biased, negative});
+}
+
+// MPFR's exponent range set to the extended format's (0.1b·2^e convention),
+// so that its roundings overflow and go denormal exactly where extended does.
+class ExtendedRange {
+ public:
+  ExtendedRange() : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()) {
+    mpfr_set_emin(kExtendedLowestBitExponent + 1);
+    mpfr_set_emax(kExtendedMaxExponent - kExtendedBias);
+  }
+  ~ExtendedRange() {
+    mpfr_set_emin(emin_);
+    mpfr_set_emax(emax_);
+  }
+  ExtendedRange(const ExtendedRange&) = delete;
+  ExtendedRange& operator=(const ExtendedRange&) = delete;
+
+ private:
+  mpfr_exp_t emin_, emax_;
+};
+
+// x into MPFR, exactly (r has at least 64 bits), through the fields.
+void SetMpfr(mpfr_t r, Extended x) {
+  const ExtendedFields f = x.Fields();
+  if (x.IsNaN()) {
+    mpfr_set_nan(r);
+  } else if (x.IsInfinite()) {
+    mpfr_set_inf(r, f.negative ? -1 : 1);
+  } else {
+    mpfr_set_ui_2exp(r, f.significand, std::max(f.biasedExponent, 1) - kExtendedBias - 63, MPFR_RNDN);
+    if (f.negative) mpfr_neg(r, r, MPFR_RNDN);
+  }
+}
+
+// An MPFR value already rounded to 64 bits within the extended range, as
+// Extended.
+Extended FromMpfr(const mpfr_t r) {
+  if (mpfr_nan_p(r)) return kNaN;
+  const bool negative = mpfr_signbit(r) != 0;
+  if (mpfr_inf_p(r)) return negative ? -kInfinity : kInfinity;
+  if (mpfr_zero_p(r)) return negative ? -Extended() : Extended();
+  mpfr_t scaled;
+  mpfr_init2(scaled, 64);
+  const auto e = static_cast<int>(mpfr_get_exp(r));
+  mpfr_mul_2si(scaled, r, 64 - e, MPFR_RNDN);
+  mpfr_abs(scaled, scaled, MPFR_RNDN);
+  const std::uint64_t m = mpfr_get_ui(scaled, MPFR_RNDN);
+  mpfr_clear(scaled);
+  return FromSignificand(m, e - 64, negative);
+}
 
 // The 6-byte value nearest x with ties away from zero, by MPFR at 40 bits,
 // or nullopt outside the range.
-std::optional<long double> MpfrStore(long double x) {
-  mpfr_t r;
+std::optional<Extended> MpfrStore(Extended x) {
+  mpfr_t exact, r;
+  mpfr_init2(exact, 64);
   mpfr_init2(r, 40);
-  mpfr_round_nearest_away(mpfr_set_ld, r, x);
-  const long double rounded = mpfr_get_ld(r, MPFR_RNDN);
-  mpfr_clear(r);
-  if (!std::isfinite(rounded) || std::fabs(rounded) >= 0x1p127L) return std::nullopt;
-  if (std::fabs(rounded) < 0x1p-128L) return 0.0L;
-  return rounded;
+  SetMpfr(exact, x);
+  mpfr_round_nearest_away(mpfr_set, r, exact);
+  std::optional<Extended> stored;
+  if (mpfr_zero_p(r)) {
+    stored = Extended();
+  } else if (mpfr_number_p(r)) {
+    const mpfr_exp_t top = mpfr_get_exp(r) - 1;  // 2^top ≤ |r| < 2^(top + 1)
+    if (top < -128) stored = Extended();
+    if (top >= -128 && top < 127) stored = FromMpfr(r);
+  }
+  mpfr_clears(exact, r, static_cast<mpfr_ptr>(nullptr));
+  return stored;
 }
 
-long double MpfrFromDecimal(const std::string& decimal) {
+// A decimal text correctly rounded (nearest even) to extended by MPFR,
+// denormals and overflow included.
+Extended MpfrFromDecimal(const std::string& decimal) {
+  const ExtendedRange range;
   mpfr_t r;
   mpfr_init2(r, 64);
-  mpfr_strtofr(r, decimal.c_str(), nullptr, 10, MPFR_RNDN);
-  const long double value = mpfr_get_ld(r, MPFR_RNDN);
+  const int ternary = mpfr_strtofr(r, decimal.c_str(), nullptr, 10, MPFR_RNDN);
+  mpfr_subnormalize(r, ternary, MPFR_RNDN);
+  const Extended value = FromMpfr(r);
   mpfr_clear(r);
   return value;
 }
 
+// The bits, for exact comparisons that also tell −0 from +0.
+ExtendedFields Bits(Extended x) { return x.Fields(); }
+
 TEST(Real48, BitPatternsOfKnownValues) {
   struct Row {
     const char* name;
-    long double value;
+    Extended value;
     std::uint64_t bits;
   };
+  const Extended largest = (2 - Pow2(-39)) * Pow2(126);
   const Row rows[] = {
-      {"one", 1.0L, 0x000000000081},
-      {"minus one", -1.0L, 0x800000000081},
-      {"two and a half", 2.5L, 0x200000000082},
-      {"smallest", 0x1p-128L, 0x000000000001},
-      {"largest", 0x1.fffffffffep126L, 0x7FFFFFFFFFFF},
-      {"minus largest", -0x1.fffffffffep126L, 0xFFFFFFFFFFFF},
+      {"one", 1, 0x000000000081},
+      {"minus one", -1, 0x800000000081},
+      {"two and a half", 2.5_x, 0x200000000082},
+      {"smallest", Pow2(-128), 0x000000000001},
+      {"largest", largest, 0x7FFFFFFFFFFF},
+      {"minus largest", -largest, 0xFFFFFFFFFFFF},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -74,38 +158,34 @@ TEST(Real48, BitPatternsOfKnownValues) {
 TEST(Real48, RoundsADiscardedHalfUpInMagnitude) {
   struct Row {
     const char* name;
-    long double value, stored;
+    Extended value, stored;
   };
   const Row rows[] = {
-      {"half up", 1 + 0x1p-40L, 1 + 0x1p-39L},
-      {"below half down", 1 + 0x1p-40L - 0x1p-63L, 1.0L},
-      {"half up, odd neighbour below", 1 + 0x3p-40L, 1 + 0x2p-39L},
-      {"negative half up in magnitude", -(1 + 0x1p-40L), -(1 + 0x1p-39L)},
-      {"carry into the exponent", 2 - 0x1p-41L, 2.0L},
-      {"too small stores as zero", 0x1p-129L, 0.0L},
-      {"rounds up into range", 0x1p-128L - 0x1p-170L, 0x1p-128L},
-      {"negative too small is plain zero", -0x1p-140L, 0.0L},
+      {"half up", 1 + Pow2(-40), 1 + Pow2(-39)},
+      {"below half down", 1 + Pow2(-40) - Pow2(-63), 1},
+      {"half up, odd neighbour below", 1 + 3 * Pow2(-40), 1 + 2 * Pow2(-39)},
+      {"negative half up in magnitude", -(1 + Pow2(-40)), -(1 + Pow2(-39))},
+      {"carry into the exponent", 2 - Pow2(-41), 2},
+      {"too small stores as zero", Pow2(-129), 0},
+      {"rounds up into range", Pow2(-128) - Pow2(-170), Pow2(-128)},
+      {"negative too small is plain zero", -Pow2(-140), 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const auto stored = Real48::Round(row.value);
     ASSERT_TRUE(stored.has_value());
-    EXPECT_EQ(stored->Value(), row.stored);
-    if (row.stored == 0) {
-      EXPECT_FALSE(std::signbit(stored->Value()));
-    }
+    EXPECT_EQ(Bits(stored->Value()), Bits(row.stored));
   }
 }
 
 TEST(Real48, NegativeZeroStoresAsPlainZero) {
-  EXPECT_EQ(Real48::Round(-0.0L)->Bits(), 0u);
-  EXPECT_FALSE(std::signbit(Store(-0.0L).value));
+  EXPECT_EQ(Real48::Round(-Extended())->Bits(), 0u);
+  EXPECT_FALSE(Store(-Extended()).value.SignBit());
 }
 
 TEST(Real48, OverflowsBeyondTheRange) {
-  const long double kNan = std::numeric_limits<long double>::quiet_NaN();
-  for (const long double x : {0x1p127L, 0x1.ffffffffffp126L, -1e40L, HUGE_VALL, -HUGE_VALL, kNan}) {
-    SCOPED_TRACE(static_cast<double>(x));
+  for (const Extended x : {Pow2(127), (2 - Pow2(-40)) * Pow2(126), -1e40_x, kInfinity, -kInfinity, kNaN}) {
+    SCOPED_TRACE(testing::PrintToString(x));
     EXPECT_FALSE(Real48::Round(x).has_value());
     EXPECT_EQ(Store(x), Failed(FailureKind::Overflow));
   }
@@ -115,16 +195,16 @@ TEST(Real48, AgreesWithMpfrOnRandomExtendedValues) {
   std::mt19937_64 random(48);
   std::uniform_int_distribution<int> exponent(-140, 140);
   for (int i = 0; i < 200000; ++i) {
-    const auto mantissa = static_cast<long double>(random() | (std::uint64_t{1} << 63));
-    long double x = std::ldexp(mantissa, exponent(random) - 63);
-    // Every 8th value sits exactly on a rounding half.
-    if (i % 8 == 0) x = std::ldexp(std::floor(std::ldexp(mantissa, -24)) + 0.5L, exponent(random) - 40);
-    if ((random() & 1) != 0) x = -x;
+    const std::uint64_t mantissa = random() | (std::uint64_t{1} << 63);
+    // Every 8th value sits exactly on a rounding half: the 41st bit set, none below.
+    const std::uint64_t half = std::uint64_t{1} << (Real48::kDroppedBits - 1);
+    const std::uint64_t m = i % 8 == 0 ? (mantissa & ~((half << 1) - 1)) | half : mantissa;
+    const Extended x = FromSignificand(m, exponent(random) - 63, (random() & 1) != 0);
     const auto expected = MpfrStore(x);
     const auto stored = Real48::Round(x);
-    ASSERT_EQ(stored.has_value(), expected.has_value()) << static_cast<double>(x);
+    ASSERT_EQ(stored.has_value(), expected.has_value()) << testing::PrintToString(x);
     if (expected) {
-      ASSERT_EQ(stored->Value(), *expected) << std::hexfloat << x;
+      ASSERT_EQ(Bits(stored->Value()), Bits(*expected)) << testing::PrintToString(x);
     }
   }
 }
@@ -132,14 +212,14 @@ TEST(Real48, AgreesWithMpfrOnRandomExtendedValues) {
 TEST(Real48, CatalogConstantsAreTheNearestSixByteValues) {
   // Compile-time rounding of decimal literals against MPFR's direct rounding
   // of the decimal, for the kinds of constants the catalogs hold.
-  constexpr Real48 k12_7 = 12.7L, k0_75 = 7.5L, k24_8 = 24.8L, k104_8 = 104.8L, k19_05 = 19.05L;
+  constexpr Real48 k12_7 = 12.7_r, k0_75 = 7.5_r, k24_8 = 24.8_r, k104_8 = 104.8_r, k19_05 = 19.05_r;
   const std::pair<Real48, const char*> rows[] = {
       {k12_7, "12.7"}, {k0_75, "7.5"}, {k24_8, "24.8"}, {k104_8, "104.8"}, {k19_05, "19.05"}};
   for (const auto& [value, decimal] : rows) {
     mpfr_t r;
     mpfr_init2(r, 40);
     mpfr_strtofr(r, decimal, nullptr, 10, MPFR_RNDN);
-    EXPECT_EQ(value.Value(), mpfr_get_ld(r, MPFR_RNDN)) << decimal;
+    EXPECT_EQ(Bits(value.Value()), Bits(FromMpfr(r))) << decimal;
     mpfr_clear(r);
   }
 }
@@ -147,17 +227,23 @@ TEST(Real48, CatalogConstantsAreTheNearestSixByteValues) {
 // ---------------------------------------------------------- arithmetic
 
 TEST(Arithmetic, DivisionAndRootFailuresAreTheirOwn) {
-  EXPECT_EQ(Divide(1, 4), Ok(0.25L));
-  EXPECT_EQ(SquareRoot(-0.0L), Ok(0.0L));
+  EXPECT_EQ(Divide(1, 4), Ok(0.25_x));
+  EXPECT_EQ(SquareRoot(-Extended()), Ok(0));
   EXPECT_EQ(Divide(1, 0), Failed(FailureKind::DivisionByZero));
   EXPECT_EQ(Divide(-1, 0), Failed(FailureKind::DivisionByZero));
   EXPECT_EQ(Divide(0, 0), Failed(FailureKind::InvalidOperation));
-  EXPECT_EQ(SquareRoot(-1e-30L), Failed(FailureKind::InvalidOperation));
+  EXPECT_EQ(SquareRoot(-1e-30_x), Failed(FailureKind::InvalidOperation));
 }
 
 TEST(Arithmetic, PiIsTheExtendedConstant) {
-  EXPECT_EQ(kPi, 3.14159265358979323851L);
-  EXPECT_EQ(kTwoPi, 2 * kPi);
+  // FLDPI is π rounded to nearest at 64 bits.
+  mpfr_t pi;
+  mpfr_init2(pi, 64);
+  mpfr_const_pi(pi, MPFR_RNDN);
+  EXPECT_EQ(Bits(kPi), Bits(FromMpfr(pi)));
+  mpfr_clear(pi);
+  EXPECT_EQ(Bits(kPi), (ExtendedFields{0xC90FDAA22168C235, kExtendedBias + 1, false}));
+  EXPECT_EQ(Bits(kTwoPi), (ExtendedFields{0xC90FDAA22168C235, kExtendedBias + 2, false}));
 }
 
 TEST(Failure, MessagesAreTheUsersOwn) {
@@ -176,36 +262,36 @@ TEST(ReadEditValue, ReadsByTheConversionRules) {
   struct Row {
     const char* text;
     InputLocale locale;
-    long double value;
+    Extended value;
   };
   const Row rows[] = {
       {"", kComma, 0},
       {" 7 ", kComma, 7},
       {"7,", kComma, 7},
       {",", kComma, 0},
-      {",5", kComma, 0.5L},
+      {",5", kComma, 0.5_x},
       {"-,", kComma, 0},
       {"1e3", kComma, 1000},
       {"1E+3", kComma, 1000},
-      {"2,5e-1", kComma, 0.25L},
+      {"2,5e-1", kComma, 0.25_x},
       {"1e", kComma, 1},
       {"1e-", kComma, 1},
-      {"+12,5", kComma, 12.5L},
-      {"-12,5  ", kComma, -12.5L},
-      {"12.5", kPoint, 12.5L},
+      {"+12,5", kComma, 12.5_x},
+      {"-12,5  ", kComma, -12.5_x},
+      {"12.5", kPoint, 12.5_x},
       {"0001", kPoint, 1},
       {"1e-5000", kPoint, 0},
       {"0e99999999999", kPoint, 0},
-      {"1234567890123456789012345", kPoint, *MpfrStore(1234567890123456789012345.0L)},
+      {"1234567890123456789012345", kPoint, 1234567890123456789012345.0_x},
       // Only the first 63 characters count: the trailing junk is never seen.
       {"000000000000000000000000000000000000000000000000000000000000001xyz", kPoint, 1},
       {"000000000000000000000000000000000000000000000000000000000000000123", kPoint, 0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
-    const long double value = ReadEditValue(row.text, row.locale).value;
-    EXPECT_EQ(ReadEditValue(row.text, row.locale), Ok(*MpfrStore(row.value)));
-    EXPECT_FALSE(std::signbit(value) && value == 0) << "negative zero survived the store";
+    const Checked read = ReadEditValue(row.text, row.locale);
+    ASSERT_FALSE(read.failure);
+    EXPECT_EQ(Bits(read.value), Bits(*MpfrStore(row.value))) << "negative zero must not survive the store";
   }
 }
 
@@ -254,21 +340,41 @@ TEST(ReadEditValue, RejectsEverythingElseQuotingTheWholeText) {
 
 TEST(ReadEditValue, ValueTooLargeToStoreIsAnOverflowNotAConversionError) {
   EXPECT_EQ(ReadEditValue("1E40", kPoint), Failed(FailureKind::Overflow));
-  EXPECT_EQ(ConvertEditText("1E40", kPoint), Ok(1e40L));
+  EXPECT_EQ(ConvertEditText("1E40", kPoint), Ok(1e40_x));
 }
 
 TEST(ReadEditValue, RoundsCorrectlyToExtendedLikeMpfr) {
+  // Half the texts short, with the magnitudes pages see; half long (up to
+  // the 63 characters that count), their magnitude at the overflow edge, in
+  // the denormals and below them, or anywhere in the range.
   std::mt19937_64 random(63);
-  std::uniform_int_distribution<int> digitCount(1, 30), exponent(-60, 60), digit(0, 9);
-  for (int i = 0; i < 50000; ++i) {
+  std::uniform_int_distribution<int> shortCount(1, 30), longCount(20, 55), digit(0, 9);
+  std::uniform_int_distribution<int> nearby(-60, 60), overflowEdge(4920, 4940), denormals(-4975, -4925),
+      anywhere(-4950, 4930);
+  for (int i = 0; i < 60000; ++i) {
+    const bool longText = i % 2 == 1;
     std::string digits;
-    for (int n = digitCount(random); n > 0; --n) digits.push_back(static_cast<char>('0' + digit(random)));
+    for (int n = longText ? longCount(random) : shortCount(random); n > 0; --n) {
+      digits.push_back(static_cast<char>('0' + digit(random)));
+    }
     const auto point = static_cast<std::size_t>(random() % (digits.size() + 1));
-    const std::string decimal =
-        digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(exponent(random));
+    int exponent = nearby(random);
+    if (longText) {
+      const int magnitude = i % 6 == 1 ? overflowEdge(random) : i % 6 == 3 ? denormals(random) : anywhere(random);
+      exponent = magnitude - static_cast<int>(point);
+    }
+    const std::string decimal = digits.substr(0, point) + "." + digits.substr(point) + "e" + std::to_string(exponent);
     std::string typed = decimal;
     typed[point] = ',';
-    ASSERT_EQ(ConvertEditText(typed, kComma), Ok(MpfrFromDecimal(decimal))) << typed;
+    ASSERT_LE(typed.size(), static_cast<std::size_t>(kConvertedCharacters));
+    const Extended expected = MpfrFromDecimal(decimal);
+    const Checked converted = ConvertEditText(typed, kComma);
+    if (expected.IsInfinite()) {
+      ASSERT_EQ(converted, Failed(FailureKind::Conversion)) << typed;
+    } else {
+      ASSERT_FALSE(converted.failure) << typed;
+      ASSERT_EQ(Bits(converted.value), Bits(expected)) << typed;
+    }
   }
 }
 
@@ -277,10 +383,10 @@ TEST(ReadEditValue, IgnoresTheProcessLocale) {
   // separator only when passed in.
   const std::string previous = std::setlocale(LC_ALL, nullptr);
   if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) GTEST_SKIP() << "de_DE.UTF-8 is not generated here";
-  EXPECT_EQ(ReadEditValue("12.5", kPoint), Ok(12.5L));
+  EXPECT_EQ(ReadEditValue("12.5", kPoint), Ok(12.5_x));
   EXPECT_EQ(ReadEditValue("12,5", kPoint), Failed(FailureKind::Conversion));
-  EXPECT_EQ(ReadEditValue("1234567890123456789012,5", kComma), Ok(*MpfrStore(1234567890123456789012.5L)));
-  EXPECT_EQ(FormatFixed(1234.5L, 4, 2), "1234.50");
+  EXPECT_EQ(ReadEditValue("1234567890123456789012,5", kComma), Ok(*MpfrStore(1234567890123456789012.5_x)));
+  EXPECT_EQ(FormatFixed(1234.5_x, 4, 2), "1234.50");
   std::setlocale(LC_ALL, previous.c_str());
 }
 
@@ -288,34 +394,34 @@ TEST(ReadEditValue, IgnoresTheProcessLocale) {
 
 TEST(FormatFixed, WritesFixedPointTexts) {
   struct Row {
-    long double x;
+    Extended x;
     int width, decimals;
     const char* text;
   };
   const Row rows[] = {
-      {3.14159L, 4, 2, "3.14"},
-      {0.5L, 5, 1, "  0.5"},
-      {12.5L, 3, 0, " 13"},
-      {1234.5L, 4, 2, "1234.50"},
-      {0.06L, 4, 1, " 0.1"},
-      {-0.004L, 5, 2, "-0.00"},
-      {2.5L, 1, 0, "3"},
+      {3.14159_x, 4, 2, "3.14"},
+      {0.5_x, 5, 1, "  0.5"},
+      {12.5_x, 3, 0, " 13"},
+      {1234.5_x, 4, 2, "1234.50"},
+      {0.06_x, 4, 1, " 0.1"},
+      {-0.004_x, 5, 2, "-0.00"},
+      {2.5_x, 1, 0, "3"},
       {0, 4, 2, "0.00"},
       {0, 0, 18, "0.000000000000000000"},
       {0, 3, 0, "  0"},
-      {1.5L, 12, 1, "         1.5"},
-      {0.0049L, 1, 2, "0.00"},
-      {0.005L, 1, 2, "0.01"},
-      {0.0006L, 1, 2, "0.00"},
-      {-2.5L, 1, 0, "-3"},
-      {9.995L, 1, 2, "10.00"},                   // 9.99499…965 is 9.99500000000000000 in 18 digits
-      {0.044999999999999999999L, 1, 2, "0.05"},  // rounded twice: first to 18 digits
-      {99.96L, 5, 1, "100.0"},
-      {0.1L, 1, 18, "0.100000000000000000"},
-      {1.0L / 3, 1, 18, "0.333333333333333333"},
-      {123456789012345678901.0L, 1, 2, "123456789012345679000.00"},
-      {1e35L, 1, 0, "100000000000000000000000000000000000"},
-      {9.99999999999999999e35L, 1, 0, "999999999999999999000000000000000000"},
+      {1.5_x, 12, 1, "         1.5"},
+      {0.0049_x, 1, 2, "0.00"},
+      {0.005_x, 1, 2, "0.01"},
+      {0.0006_x, 1, 2, "0.00"},
+      {-2.5_x, 1, 0, "-3"},
+      {9.995_x, 1, 2, "10.00"},                   // 9.99499…965 is 9.99500000000000000 in 18 digits
+      {0.044999999999999999999_x, 1, 2, "0.05"},  // rounded twice: first to 18 digits
+      {99.96_x, 5, 1, "100.0"},
+      {0.1_x, 1, 18, "0.100000000000000000"},
+      {1 / 3_x, 1, 18, "0.333333333333333333"},
+      {123456789012345678901.0_x, 1, 2, "123456789012345679000.00"},
+      {1e35_x, 1, 0, "100000000000000000000000000000000000"},
+      {9.99999999999999999e35_x, 1, 0, "999999999999999999000000000000000000"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.text);
@@ -325,29 +431,28 @@ TEST(FormatFixed, WritesFixedPointTexts) {
 
 TEST(FormatFixed, EighteenSignificantDigitsAreCorrectlyRounded) {
   // Exact ties first: they round to the even 18th digit.
-  const long double ties[] = {1000000000000000005.0L, 1000000000000000015.0L, 617283945061728392.5L,
-                              617283945061728393.5L, 12345678901234567890.0L * 8};
+  const Extended ties[] = {1000000000000000005.0_x, 1000000000000000015.0_x, 617283945061728392.5_x,
+                           617283945061728393.5_x, 12345678901234567890.0_x * 8};
   std::mt19937_64 random(18);
-  std::uniform_int_distribution<int> exponent(-16400, 16380);
+  std::uniform_int_distribution<int> exponent(-16444, 16383);
   for (int i = 0; i < 200000; ++i) {
-    // Mostly the magnitudes pages show, some from the whole extended range,
-    // every 16th a 40-bit value as stored.
+    // Mostly the magnitudes pages show, some from the whole extended range
+    // (denormals included), every 16th a 40-bit value as stored.
     const int e = i % 4 == 0 ? exponent(random) : static_cast<int>(random() % 280) - 150;
     auto mantissa = random() | (std::uint64_t{1} << 63);
     if (i % 16 == 0) mantissa &= ~((std::uint64_t{1} << 24) - 1);
-    const long double x =
-        i < static_cast<int>(std::size(ties)) ? ties[i] : std::ldexp(static_cast<long double>(mantissa), e - 63);
+    const Extended x = i < static_cast<int>(std::size(ties)) ? ties[i] : FromSignificand(mantissa, e - 63);
     mpfr_t r;
     mpfr_init2(r, 64);
-    mpfr_set_ld(r, x, MPFR_RNDN);
+    SetMpfr(r, x);
     mpfr_exp_t decimalExponent = 0;
     char* digits = mpfr_get_str(nullptr, &decimalExponent, 10, kSignificantDigits, r, MPFR_RNDN);
     const std::string expected(digits);
     mpfr_free_str(digits);
     mpfr_clear(r);
     const DecimalDigits d = ToDecimal(x);
-    ASSERT_EQ(std::to_string(d.significand), expected) << std::hexfloat << x;
-    ASSERT_EQ(d.exponent, decimalExponent - 1) << std::hexfloat << x;
+    ASSERT_EQ(std::to_string(d.significand), expected) << testing::PrintToString(x);
+    ASSERT_EQ(d.exponent, decimalExponent - 1) << testing::PrintToString(x);
   }
   const DecimalDigits zero = ToDecimal(0);
   EXPECT_EQ(zero.significand, 0u);
@@ -355,13 +460,20 @@ TEST(FormatFixed, EighteenSignificantDigitsAreCorrectlyRounded) {
 }
 
 TEST(FormatFixed, SpecialValuesAndTheExponentForm) {
-  EXPECT_EQ(FormatFixed(std::numeric_limits<long double>::quiet_NaN(), 5, 2), "  NAN");
-  EXPECT_EQ(FormatFixed(HUGE_VALL, 0, 2), "INF");
-  EXPECT_EQ(FormatFixed(-HUGE_VALL, 5, 2), " -INF");
-  EXPECT_EQ(FormatFixed(-0.0L, 4, 2), "-0.00");
-  EXPECT_EQ(FormatFixed(1e36L, 4, 2), "1.00000000000000000E+36");
-  EXPECT_EQ(FormatFixed(9.9999999999999999999e35L, 4, 2), "1.00000000000000000E+36");
-  EXPECT_EQ(FormatFixed(-1.5e38L, 4, 0), "-1.50000000000000000E+38");
+  EXPECT_EQ(FormatFixed(kNaN, 5, 2), "  NAN");
+  EXPECT_EQ(FormatFixed(-kNaN, 0, 2), "NAN");
+  EXPECT_EQ(FormatFixed(kInfinity, 0, 2), "INF");
+  EXPECT_EQ(FormatFixed(-kInfinity, 5, 2), " -INF");
+  EXPECT_EQ(FormatFixed(-Extended(), 4, 2), "-0.00");
+  EXPECT_EQ(FormatFixed(1e36_x, 4, 2), "1.00000000000000000E+36");
+  EXPECT_EQ(FormatFixed(9.9999999999999999999e35_x, 4, 2), "1.00000000000000000E+36");
+  EXPECT_EQ(FormatFixed(-1.5e38_x, 4, 0), "-1.50000000000000000E+38");
+  // The largest extended value and the least denormal, in big integers.
+  const Extended largest = Extended::FromFields({~std::uint64_t{0}, kExtendedMaxExponent - 1, false});
+  EXPECT_EQ(FormatFixed(largest, 0, 0), "1.18973149535723177E+4932");
+  EXPECT_EQ(FormatFixed(Extended::FromFields({1, 0, true}), 0, 2), "-0.00");
+  EXPECT_EQ(ToDecimal(Extended::FromFields({1, 0, false})).significand, 364519953188247460u);
+  EXPECT_EQ(ToDecimal(Extended::FromFields({1, 0, false})).exponent, -4951);
 }
 
 TEST(DecimalCommaFilter, TurnsAPointIntoTheSeparatorOnly) {
@@ -374,11 +486,17 @@ TEST(DecimalCommaFilter, TurnsAPointIntoTheSeparatorOnly) {
 
 }  // namespace
 
+void PrintTo(Extended x, std::ostream* out) {
+  const ExtendedFields f = x.Fields();
+  *out << (f.negative ? "-" : "+") << "0x" << std::hex << f.significand << std::dec << "·2^(" << f.biasedExponent
+       << "−16383−63)";
+}
+
 void PrintTo(const Checked& checked, std::ostream* out) {
   if (checked.failure) {
     *out << "failure " << KindName(*checked.failure);
   } else {
-    *out << std::hexfloat << checked.value;
+    PrintTo(checked.value, out);
   }
 }
 

@@ -1,8 +1,6 @@
 #include "tools/pagecalc/Protocol.h"
 
-#include <array>
-#include <charconv>
-#include <cmath>
+#include <algorithm>
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,6 +11,8 @@
 #include "catalogs/Color.h"
 #include "numeric/DecimalCommaFilter.h"
 #include "numeric/EditValue.h"
+#include "numeric/ExactConversion.h"
+#include "numeric/Extended.h"
 #include "numeric/Failure.h"
 #include "numeric/FormatFixed.h"
 #include "pages/Handlers.h"
@@ -101,32 +101,115 @@ numeric::InputLocale Locale(const Request& request) {
   return {OneCharacter(*separator, "\"decimalSeparator\"")};
 }
 
+// The value of hexadecimal digits with an optional point and binary exponent
+// ("1.8p+1" → 3, "f.ap+6" → 1000), rounded to nearest even; nullopt for
+// anything else, a value beyond the extended range, and one that underflows
+// inexactly (an inexact denormal or zero), as std::from_chars reports them.
+std::optional<numeric::Extended> HexDigitsValue(std::string_view text) {
+  constexpr numeric::Uint128 kRoomAbove = numeric::Uint128{1} << 120;
+  numeric::Uint128 q = 0;
+  long long exponent = 0;
+  bool sticky = false, anyDigit = false, point = false;
+  std::size_t i = 0;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && !point) {
+      point = true;
+      continue;
+    }
+    int digit = 0;
+    if (c >= '0' && c <= '9') {
+      digit = c - '0';
+    } else if (c >= 'a' && c <= 'f') {
+      digit = c - 'a' + 10;
+    } else if (c >= 'A' && c <= 'F') {
+      digit = c - 'A' + 10;
+    } else {
+      break;
+    }
+    anyDigit = true;
+    if (q < kRoomAbove) {
+      q = q * 16 + static_cast<unsigned>(digit);
+      if (point) exponent -= 4;
+    } else {
+      sticky = sticky || digit != 0;
+      if (!point) exponent += 4;
+    }
+  }
+  if (!anyDigit) return std::nullopt;
+  if (i < text.size()) {
+    if (text[i] != 'p' && text[i] != 'P') return std::nullopt;
+    ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    if (i == text.size()) return std::nullopt;
+    long long binary = 0;
+    for (; i < text.size(); ++i) {
+      if (text[i] < '0' || text[i] > '9') return std::nullopt;
+      binary = std::min(binary * 10 + (text[i] - '0'), 1'000'000LL);
+    }
+    exponent += negative ? -binary : binary;
+  }
+  exponent = std::clamp(exponent, -10'000'000LL, 10'000'000LL);
+  bool inexact = false;
+  const numeric::ExtendedFields fields = numeric::RoundToFields(q, static_cast<int>(exponent), sticky, false, inexact);
+  if (fields.biasedExponent == numeric::kExtendedMaxExponent || (inexact && fields.biasedExponent == 0)) {
+    return std::nullopt;
+  }
+  return numeric::Extended::FromFields(fields);
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
+  return text.size() == lower.size() && std::equal(text.begin(), text.end(), lower.begin(), [](char a, char b) {
+           return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+         });
+}
+
+// "inf", "infinity", "nan" and "nan(chars)" in any case.
+std::optional<numeric::Extended> SpecialValue(std::string_view text) {
+  if (EqualsIgnoringCase(text, "inf") || EqualsIgnoringCase(text, "infinity")) {
+    return numeric::Extended::FromFields({std::uint64_t{1} << 63, numeric::kExtendedMaxExponent, false});
+  }
+  const bool nanWithChars =
+      text.size() >= 5 && EqualsIgnoringCase(text.substr(0, 4), "nan(") && text.back() == ')' &&
+      std::all_of(text.begin() + 4, text.end() - 1, [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+      });
+  if (EqualsIgnoringCase(text, "nan") || nanWithChars) {
+    return numeric::Extended::FromFields({std::uint64_t{3} << 62, numeric::kExtendedMaxExponent, false});
+  }
+  return std::nullopt;
+}
+
 // "0x1.8p+1" → 3, "-0X1p-2" → -0.25, "inf", "-nan"; exact for every extended
 // value. Finite values need the prefix, so that a decimal "1.5" is no hex 1.3125.
-long double HexValue(const Request& value) {
+numeric::Extended HexValue(const Request& value) {
   std::string_view literal = StringValue(value, "\"x\"");
   const bool negative = literal.starts_with('-');
   if (negative || literal.starts_with('+')) literal.remove_prefix(1);
   const bool prefixed = literal.starts_with("0x") || literal.starts_with("0X");
   if (prefixed) literal.remove_prefix(2);
-  const std::string_view allowedFirst = prefixed ? "0123456789abcdefABCDEF." : "iInN";
-  long double x = 0;
-  const char* end = literal.data() + literal.size();
-  const auto [stop, error] = std::from_chars(literal.data(), end, x, std::chars_format::hex);
-  if (literal.empty() || allowedFirst.find(literal.front()) == std::string_view::npos || error != std::errc() ||
-      stop != end) {
+  const std::optional<numeric::Extended> x = prefixed ? HexDigitsValue(literal) : SpecialValue(literal);
+  if (!x) {
     throw RequestError(
         "\"x\" must be a C99 hexadecimal floating literal within the extended range, \"inf\" or \"nan\"");
   }
-  return negative ? -x : x;
+  return negative ? -*x : *x;
 }
 
-// 1000 → "0xf.ap+6", -0.25 → "-0x8p-5", 0 → "0x0p+0". x is finite: a
-// stored value.
-std::string HexLiteral(long double x) {
-  std::array<char, 64> digits{};
-  const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), std::fabs(x), std::chars_format::hex);
-  return (std::signbit(x) ? "-0x" : "0x") + std::string(digits.data(), result.ptr);
+// 1000 → "0xf.ap+6", -0.25 → "-0x8p-5", 0 → "0x0p+0": the first hex digit
+// holds the top four bits of the significand. x is finite: a stored value.
+std::string HexLiteral(numeric::Extended x) {
+  constexpr std::string_view kHexDigits = "0123456789abcdef";
+  const numeric::ExtendedFields fields = x.Fields();
+  std::string text = fields.negative ? "-0x" : "0x";
+  if (fields.significand == 0) return text + "0p+0";
+  text.push_back(kHexDigits[fields.significand >> 60]);
+  std::uint64_t rest = fields.significand << 4;
+  if (rest != 0) text.push_back('.');
+  for (; rest != 0; rest <<= 4) text.push_back(kHexDigits[rest >> 60]);
+  const int exponent = std::max(fields.biasedExponent, 1) - numeric::kExtendedBias - 3;
+  return text + (exponent < 0 ? "p-" : "p+") + std::to_string(exponent < 0 ? -exponent : exponent);
 }
 
 Answer FailureAnswer(const std::optional<numeric::Failure>& failure) {
@@ -187,7 +270,7 @@ Answer ReadEditValueAnswer(const Request& request) {
 }
 
 Answer FormatFixedAnswer(const Request& request) {
-  const long double x = HexValue(RequiredMember(request, "x"));
+  const numeric::Extended x = HexValue(RequiredMember(request, "x"));
   const int width = IntegerIn(RequiredMember(request, "width"), 0, 255, "\"width\"");
   const int decimals = IntegerIn(RequiredMember(request, "decimals"), 0, numeric::kMaxDecimals, "\"decimals\"");
   return {{"text", numeric::FormatFixed(x, width, decimals)}};

@@ -1,0 +1,115 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The extended type on the x87 hardware: a long double in a thin wrapper.
+// Everything is inline, so that values stay in the x87 registers between the
+// steps of a formula.
+
+#include <bit>
+#include <compare>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+
+#include "numeric/ExtendedFields.h"
+#include "numeric/Uint128.h"
+
+namespace spulino::numeric {
+
+static_assert(std::numeric_limits<long double>::digits == 64 && std::numeric_limits<long double>::max_exponent == 16384,
+              "the hardware extended type needs the x87 80-bit long double");
+
+class HardwareExtended {
+ public:
+  constexpr HardwareExtended() = default;
+  // Exact for every 64-bit integer: HardwareExtended(1000) is 1000.
+  template <std::integral I>
+  requires(!std::same_as<I, bool>) constexpr HardwareExtended(I value)
+      : x_(static_cast<long double>(value)) {}  // NOLINT(google-explicit-constructor)
+  constexpr explicit HardwareExtended(long double x) : x_(x) {}
+
+  // The bits as they are: FromFields({0x8000000000000000, 16383, false}) is 1.
+  static constexpr HardwareExtended FromFields(const ExtendedFields& fields) {
+    const auto signAndExponent =
+        static_cast<std::uint16_t>((fields.negative ? 0x8000 : 0) | (fields.biasedExponent & kExtendedMaxExponent));
+    return HardwareExtended(std::bit_cast<long double>(Layout{fields.significand, signAndExponent, {}}));
+  }
+  constexpr ExtendedFields Fields() const {
+    const auto layout = std::bit_cast<Layout>(x_);
+    return {layout.significand, layout.signAndExponent & kExtendedMaxExponent, (layout.signAndExponent & 0x8000) != 0};
+  }
+
+  constexpr long double Native() const { return x_; }
+
+  friend constexpr HardwareExtended operator+(HardwareExtended a, HardwareExtended b) {
+    return HardwareExtended(a.x_ + b.x_);
+  }
+  friend constexpr HardwareExtended operator-(HardwareExtended a, HardwareExtended b) {
+    return HardwareExtended(a.x_ - b.x_);
+  }
+  friend constexpr HardwareExtended operator*(HardwareExtended a, HardwareExtended b) {
+    return HardwareExtended(a.x_ * b.x_);
+  }
+  friend constexpr HardwareExtended operator/(HardwareExtended a, HardwareExtended b) {
+    return HardwareExtended(a.x_ / b.x_);
+  }
+  constexpr HardwareExtended& operator+=(HardwareExtended b) { return *this = *this + b; }
+  constexpr HardwareExtended& operator-=(HardwareExtended b) { return *this = *this - b; }
+  constexpr HardwareExtended& operator*=(HardwareExtended b) { return *this = *this * b; }
+  constexpr HardwareExtended& operator/=(HardwareExtended b) { return *this = *this / b; }
+  constexpr HardwareExtended operator-() const { return HardwareExtended(-x_); }
+
+  friend constexpr bool operator==(HardwareExtended a, HardwareExtended b) { return a.x_ == b.x_; }
+  friend constexpr std::partial_ordering operator<=>(HardwareExtended a, HardwareExtended b) { return a.x_ <=> b.x_; }
+
+  // Correctly rounded: Sqrt(4) is 2; NaN for x < 0.
+  friend constexpr HardwareExtended Sqrt(HardwareExtended a) {
+    if (std::is_constant_evaluated()) return a.ConstantSqrt();
+    return HardwareExtended(__builtin_sqrtl(a.x_));
+  }
+
+  constexpr bool IsNaN() const { return x_ != x_; }
+  constexpr bool IsInfinite() const {
+    return x_ == std::numeric_limits<long double>::infinity() || -x_ == std::numeric_limits<long double>::infinity();
+  }
+  constexpr bool IsFinite() const { return !IsNaN() && !IsInfinite(); }
+  constexpr bool SignBit() const { return Fields().negative; }
+
+ private:
+  // The x87 layout in memory: significand, then sign and exponent, then padding.
+  struct Layout {
+    std::uint64_t significand;
+    std::uint16_t signAndExponent;
+    unsigned char padding[sizeof(long double) - 10];
+  };
+
+  // The root in integer arithmetic, for constant evaluation (where the
+  // hardware's square root is not available): of m·2^e with m normalised to
+  // 64 bits, ⌊√(m·2^(63 or 64))⌋ is the 64-bit significand, rounded up when
+  // the remainder exceeds it (a root is never exactly halfway).
+  constexpr HardwareExtended ConstantSqrt() const {
+    if (IsNaN() || x_ == 0 || x_ == std::numeric_limits<long double>::infinity()) return *this;
+    if (x_ < 0) return HardwareExtended(std::numeric_limits<long double>::quiet_NaN());
+    ExtendedFields f = Fields();
+    int e = (f.biasedExponent == 0 ? 1 : f.biasedExponent) - kExtendedBias - 63;
+    while ((f.significand >> 63) == 0) {
+      f.significand <<= 1;
+      --e;
+    }
+    const int shift = (e % 2 == 0) ? 64 : 63;  // even exponent left over
+    const Uint128 n = Uint128{f.significand} << shift;
+    std::uint64_t root = 0;
+    for (int bit = 63; bit >= 0; --bit) {
+      const std::uint64_t candidate = root | (std::uint64_t{1} << bit);
+      if (Uint128{candidate} * candidate <= n) root = candidate;
+    }
+    if (n - Uint128{root} * root > root) ++root;  // cannot carry: √ below 2^64
+    const int resultExponent = (e - shift) / 2;   // root · 2^resultExponent
+    return FromFields({root, resultExponent + 63 + kExtendedBias, false});
+  }
+
+  long double x_ = 0;
+};
+
+}  // namespace spulino::numeric
