@@ -143,6 +143,12 @@ constexpr std::uint64_t SquareRoot64(std::uint64_t x) {
   }
 }
 
+// The integers every value of which the type holds exactly: up to 64 bits,
+// bool excluded.
+template <typename I>
+concept ExactInteger =
+    std::integral<I> && !std::same_as<std::remove_cv_t<I>, bool> && sizeof(I) <= sizeof(std::uint64_t);
+
 }  // namespace extended_detail
 
 class SoftwareExtended {
@@ -150,11 +156,10 @@ class SoftwareExtended {
   constexpr SoftwareExtended() = default;
 
   // Every 64-bit integer exactly: SoftwareExtended(-3) is {0xC000000000000000,
-  // 16384, true}; 0 is +0.
-  template <std::integral I>
-  requires(!std::same_as<std::remove_cv_t<I>, bool> && sizeof(I) <= sizeof(std::uint64_t)) constexpr SoftwareExtended(
-      I value)  // NOLINT(google-explicit-constructor): a number like the built-in ones
-  {
+  // 16384, true}; 0 is +0. Implicit, so that integers mix into expressions
+  // (x / 10, n == 0) as with the built-in types.
+  template <extended_detail::ExactInteger I>
+  constexpr SoftwareExtended(I value) {  // NOLINT(google-explicit-constructor)
     auto magnitude = static_cast<std::uint64_t>(value);
     if constexpr (std::is_signed_v<I>) {
       negative_ = value < 0;

@@ -25,11 +25,12 @@ stage_build() {
 
 stage_ctest() { ctest --test-dir "$BUILD_DIR" -j "$JOBS" --output-on-failure; }
 
-# The core's tests once more under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The core's tests once more under AddressSanitizer and UndefinedBehaviorSanitizer;
+# the extended type's operand sweeps at a tenth, the full sweep ran in ctest.
 stage_asan() {
   cmake --preset asan -B "$ASAN_BUILD_DIR"
   cmake --build "$ASAN_BUILD_DIR" -j "$JOBS"
-  ctest --test-dir "$ASAN_BUILD_DIR" -j "$JOBS" --output-on-failure
+  SPULINO_TEST_SCALE=10 ctest --test-dir "$ASAN_BUILD_DIR" -j "$JOBS" --output-on-failure
 }
 
 # A minute of fuzzing, half the core from the worked examples, half the software

@@ -10,10 +10,16 @@
 #include <cstdint>
 #include <limits>
 #include <random>
+#include <type_traits>
 
 #include "numeric/ExtendedFields.h"
 #include "numeric/SoftwareExtended.h"
 #include "tests/extended/Operands.h"
+
+// The second build of these tests must take the two-halves path.
+#if defined(SPULINO_NO_INT128) && defined(SPULINO_EXTENDED_INT128)
+#error "SPULINO_NO_INT128 did not select the two-halves path"
+#endif
 
 namespace spulino::numeric::testing {
 namespace {
@@ -32,6 +38,7 @@ static_assert(Sqrt(SoftwareExtended(2)).Fields() == ExtendedFields{0xB504F333F9D
 static_assert(SoftwareExtended(7) * 6 - 2 == 40);
 static_assert((SoftwareExtended(1) - 1).Fields() == ExtendedFields{0, 0, false});
 static_assert((SoftwareExtended(-5) / 0).IsInfinite());
+static_assert(!std::is_convertible_v<bool, SoftwareExtended>);
 
 const SoftwareExtended kDefaultNaN = X(0xC000000000000000, kMax, true);
 const SoftwareExtended kInfinity = X(kIntegerBit, kMax);
@@ -236,7 +243,7 @@ TEST(WideHelper, DivisionIsExact) {
   EXPECT_EQ(largest.quotient, ~std::uint64_t{0});
   EXPECT_EQ(largest.remainder, 0xFFFFFFFFFFFFFFFEu);
   std::mt19937_64 random(7);
-  for (int i = 0; i < 200'000; ++i) {
+  for (long i = 0, count = ScaledCount(200'000); i < count; ++i) {
     const std::uint64_t divisor = (random() >> (random() % 64)) | 1;
     const Wide dividend{random() % divisor, random() >> (random() % 64)};
     const auto [quotient, remainder] = extended_detail::Divide(dividend, divisor);

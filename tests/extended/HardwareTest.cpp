@@ -104,7 +104,7 @@ TEST(X87, ComparisonsAsTheHardware) {
 
 TEST(X87, IntegersConvertAsTheHardware) {
   std::mt19937_64 random(42);
-  for (int i = 0; i < 100'000; ++i) {
+  for (long i = 0, count = ScaledCount(100'000); i < count; ++i) {
     const std::uint64_t bits = random() >> (random() % 64);
     const auto signedValue = static_cast<std::int64_t>(random() % 2 == 0 ? bits : 0 - bits);
     ASSERT_EQ(Hex(SoftwareExtended(bits).Fields()), Hex(FieldsOf(static_cast<long double>(bits)))) << bits;
