@@ -81,6 +81,10 @@ export async function openPage(context, url) {
   const page = await context.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
+  // A blocked request (the page asks no other host), a failed load: errors too.
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
   await page.goto(url);
   await page.waitForSelector('html[data-ready]');
   page.errors = errors;
