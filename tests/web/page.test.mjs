@@ -104,6 +104,12 @@ test('every page shows the desktop digits for its worked example, typed and pick
 test('the window as the tables lay it out: title, menu, tabs, every control at its place', async () => {
   await withPage({}, async (page) => {
     assert.equal(await page.title(), 'Spulino Version 1.0a');
+    // The shipped fonts, not a look-alike of the machine's, draw page 1.
+    const faces = await page.evaluate(async () => {
+      await document.fonts.ready;
+      return [...document.fonts].map((face) => `${face.family} ${face.weight} ${face.status}`).sort();
+    });
+    assert.deepEqual(faces, ['Spulino Sans bold loaded', 'Spulino Sans normal loaded', 'Spulino Symbol bold loaded']);
     for (const [id, key, text] of [['Info1', 'i', 'Info'], ['Help1', 'h', 'Help']]) {
       assert.equal(await page.getAttribute(`#${id}`, 'aria-keyshortcuts'), `Alt+${key.toUpperCase()}`);
       assert.equal(await page.textContent(`#${id}`), text);
