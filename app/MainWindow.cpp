@@ -11,6 +11,7 @@
 #include "app/ApplicationLook.h"
 #include "app/HelpWindow.h"
 #include "forms/Forms.h"
+#include "ui/Accessibility.h"
 #include "ui/Pages.h"
 
 namespace spulino::app {
@@ -23,6 +24,7 @@ numeric::InputLocale SystemInputLocale() {
 MainWindow::MainWindow(const WindowSettings& settings, QWidget* parent)
     : QMainWindow(parent), keyFilter_(settings.locale), helpFolders_(settings.helpFolders) {
   ApplyApplicationLook();
+  ui::InstallAccessibleInterfaces();
   const forms::MainForm& form = forms::MainWindowForm();
   setObjectName(ui::ToQString(form.name));
   setWindowTitle(ui::ToQString(form.title));
@@ -81,6 +83,7 @@ QTabWidget* MainWindow::MakeNotebook() {
   addPage(new ui::UnknownCorePage(context), forms::UnknownCoreForm());
   addPage(new ui::AirCoilPage(context), forms::AirCoilForm());
   notebook->setCurrentIndex(0);
+  ui::AnnounceTabChanges(notebook->tabBar());
   return notebook;
 }
 

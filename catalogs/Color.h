@@ -42,6 +42,26 @@ constexpr std::string_view ColorName(Color color) {
   return "";
 }
 
+// The colour as a German radio amateur names it, for a screen reader:
+// GermanColorName(Color::clRed) → "rot", GermanColorName(Color::clMaroon) →
+// "braun" (the darkest code colour, which the iron-powder makers call brown).
+constexpr std::string_view GermanColorName(Color color) {
+  switch (color) {
+    case Color::clYellow: return "gelb";
+    case Color::clLime: return "hellgrün";
+    case Color::clGreen: return "grün";
+    case Color::clWhite: return "weiß";
+    case Color::clSilver: return "silbergrau";
+    case Color::clFuchsia: return "magenta";
+    case Color::clMaroon: return "braun";
+    case Color::clBlue: return "blau";
+    case Color::clRed: return "rot";
+    case Color::clGray: return "grau";
+    case Color::clBlack: return "schwarz";
+  }
+  return "";
+}
+
 // ColorRgb(Color::clFuchsia) → {255, 0, 255}.
 constexpr Rgb ColorRgb(Color color) {
   switch (color) {

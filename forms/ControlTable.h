@@ -13,7 +13,8 @@
 
 namespace spulino::forms {
 
-enum class Kind { List, Edit, Label, Group, Panel, Picture, Button };
+// A swatch is a label whose colour is what it shows (half of a colour code).
+enum class Kind { List, Edit, Label, Swatch, Group, Panel, Picture, Button };
 
 // x, y within the parent (the page or the named group); width × height. Pixels.
 struct Place {
@@ -64,7 +65,7 @@ struct ControlRow {
   Look look{};
   Hint hint{};
   std::string_view parent{};  // the holding group or panel, empty = the page
-  std::string_view speech{};  // accessible name of inputs and outputs, German
+  std::string_view speech{};  // accessible name of inputs and outputs, German; makes a label an output
   ListItems items{};          // lists only
 };
 

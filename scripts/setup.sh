@@ -11,6 +11,8 @@ PACKAGES=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev nlohmann-json3-dev libmpfr-dev libgmp-dev python3 locales
   # the window: Qt 6, SVG icons, fonts standing in for the original ones
   qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core
+  # the accessibility tests: Qt's platform interface, and a screen reader's view through AT-SPI
+  qt6-base-private-dev at-spi2-core python3-pyatspi dbus-daemon openbox xdotool x11-utils
   # window tests under a virtual X server, screenshots, desktop files, the .deb
   xvfb xauth desktop-file-utils appstream librsvg2-bin dpkg-dev
   # fuzzing, sanitizers, instruction counts, the format check

@@ -9,6 +9,8 @@
 #include <variant>
 #include <vector>
 
+#include "ui/OutputLabel.h"
+
 namespace spulino::ui {
 namespace {
 
@@ -43,12 +45,22 @@ void Apply(const Controls& controls, const pages::Assignment& assignment) {
   QWidget* widget = entry->widget;
   switch (assignment.property) {
     case pages::Property::Caption:
-      if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr) {
-        if (const auto* text = std::get_if<std::string>(&assignment.value)) label->setText(ToQString(*text));
+      if (const auto* text = std::get_if<std::string>(&assignment.value)) {
+        if (auto* output = qobject_cast<OutputLabel*>(widget)) {
+          output->ShowText(ToQString(*text));
+        } else if (auto* label = qobject_cast<QLabel*>(widget)) {
+          label->setText(ToQString(*text));
+        }
       }
       break;
     case pages::Property::Color:
-      if (const auto* color = std::get_if<catalogs::Color>(&assignment.value)) PaintBackground(widget, *color);
+      if (const auto* color = std::get_if<catalogs::Color>(&assignment.value)) {
+        if (auto* output = qobject_cast<OutputLabel*>(widget)) {
+          output->ShowColor(*color);
+        } else {
+          PaintBackground(widget, *color);
+        }
+      }
       break;
     case pages::Property::ShowHint:
       if (const auto* shown = std::get_if<bool>(&assignment.value)) ShowHint(widget, entry->row->hint, *shown);

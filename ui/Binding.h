@@ -23,7 +23,9 @@ inline constexpr char kApplicationTitle[] = "Spulino";
 pages::Recalculation Recalculate(const Controls& controls, const pages::Handler& handler, numeric::InputLocale locale);
 
 // Caption → label text, Color → background, ShowHint → tooltip on or off,
-// Enabled → enabled state. None of them raises a change signal.
+// Enabled → enabled state. None of them raises a change signal; a caption or
+// a swatch's colour that changes what an output label reads out raises a
+// text update for assistive technology.
 void Apply(const Controls& controls, const pages::Assignment& assignment);
 
 // The stop-icon box titled "Spulino" with the message and a final ".", e.g.

@@ -11,6 +11,8 @@
 #include <QtGlobal>
 #include <initializer_list>
 
+#include "ui/Accessibility.h"
+#include "ui/OutputLabel.h"
 #include "ui/Pictures.h"
 
 namespace spulino::ui {
@@ -70,6 +72,7 @@ QWidget* MakeList(const ControlRow& row, QWidget* parent) {
   for (int item = 0; item < row.items.count(); ++item) list->addItem(ToQString(row.items.name(item)));
   list->setMaxVisibleItems(row.items.visibleRows);
   list->setCurrentIndex(-1);  // adding items selects the first; the user has picked nothing yet
+  AnnouncePicks(list);
   return list;
 }
 
@@ -79,8 +82,16 @@ QWidget* MakeEdit(QObject* keyFilter, QWidget* parent) {
   return edit;
 }
 
+// A label named for a screen reader is an output: it tells what it shows.
 QWidget* MakeLabel(const ControlRow& row, QWidget* parent) {
-  auto* label = new QLabel(ToQString(row.caption), parent);
+  QLabel* label = nullptr;
+  if (row.kind == Kind::Swatch) {
+    label = new OutputLabel(ToQString(row.caption), OutputLabel::Tells::Color, parent);
+  } else if (!row.speech.empty()) {
+    label = new OutputLabel(ToQString(row.caption), OutputLabel::Tells::Text, parent);
+  } else {
+    label = new QLabel(ToQString(row.caption), parent);
+  }
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(ToQt(row.look.align));
   label->setWordWrap(row.look.wordWrap);
@@ -110,7 +121,8 @@ QWidget* Make(const ControlRow& row, QObject* keyFilter, QWidget* parent) {
   switch (row.kind) {
     case Kind::List: return MakeList(row, parent);
     case Kind::Edit: return MakeEdit(keyFilter, parent);
-    case Kind::Label: return MakeLabel(row, parent);
+    case Kind::Label:
+    case Kind::Swatch: return MakeLabel(row, parent);
     case Kind::Group: return new QGroupBox(ToQString(row.caption), parent);
     case Kind::Panel: return MakePanel(parent);
     case Kind::Picture: return MakePicture(row, parent);
@@ -146,6 +158,7 @@ QWidget* Controls::Widget(std::string_view name) const {
 }
 
 Controls BuildControls(QWidget* host, std::span<const ControlRow> rows, QObject* editKeyFilter) {
+  InstallAccessibleInterfaces();
   Controls controls;
   // Containers first, so that every other row finds the group that holds it.
   for (const bool containers : {true, false}) {

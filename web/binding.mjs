@@ -31,7 +31,7 @@ export function apply(controls, colors, hints, [name, property, value]) {
   const {element} = control;
   switch (property) {
     case 'Caption':
-      if (control.row.kind === 'Label') element.textContent = value;
+      if (control.row.kind === 'Label' || control.row.kind === 'Swatch') element.textContent = value;
       break;
     case 'Color':
       element.style.backgroundColor = colors[value];

@@ -89,6 +89,7 @@ function make(row, face) {
 function dress(element, row) {
   element.id = row.name;
   element.classList.add('control', row.kind.toLowerCase());
+  if (row.kind === 'Swatch') element.classList.add('label');  // a label that shows a colour
   place(element, row.x, row.y, row.width, row.height);
   if (row.background) element.style.backgroundColor = row.background;
   if (row.color) element.style.color = row.color;

@@ -114,5 +114,21 @@ TEST(SiferritCatalog, HoldsTheMakersTable) {
   EXPECT_EQ(C::Application(0), "Leistungsübertrager");
 }
 
+// A screen reader tells the colour code by these words: each colour its own.
+TEST(Colors, EveryColourHasItsOwnGermanName) {
+  std::set<std::string_view> names;
+  for (int color = 0; color <= static_cast<int>(Color::clBlack); ++color) {
+    const std::string_view name = GermanColorName(static_cast<Color>(color));
+    SCOPED_TRACE(ColorName(static_cast<Color>(color)));
+    EXPECT_FALSE(name.empty());
+    EXPECT_TRUE(names.insert(name).second) << "name twice";
+  }
+  using C = IronPowderCatalog;
+  EXPECT_EQ(C::MaterialName(8), "26");
+  EXPECT_EQ(GermanColorName(C::UpperColor(8)), "gelb");
+  EXPECT_EQ(GermanColorName(C::LowerColor(8)), "weiß");
+  EXPECT_EQ(GermanColorName(C::UpperColor(0)), "braun");
+}
+
 }  // namespace
 }  // namespace spulino::catalogs

@@ -31,6 +31,7 @@ std::string_view KindName(forms::Kind kind) {
     case forms::Kind::List: return "List";
     case forms::Kind::Edit: return "Edit";
     case forms::Kind::Label: return "Label";
+    case forms::Kind::Swatch: return "Swatch";
     case forms::Kind::Group: return "Group";
     case forms::Kind::Panel: return "Panel";
     case forms::Kind::Picture: return "Picture";
