@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Runs the benchmarks of a release tree and prints one Markdown table.
 
-    bench/run_benchmarks.py <tree>/bench
+    bench/run_benchmarks.py <tree>/bench [<software tree>/bench]
 
-Recalculations, ReadEditValue and FormatFixed from core_bench; each operation
-of the software extended type beside long double from extended_bench; the
-keystroke path from window_bench; start-up and peak memory from startup_probe, run in
+Recalculations, ReadEditValue and FormatFixed from core_bench, and from the
+core_bench of a tree on the software extended type ("/software" rows); each
+operation of the software extended type beside long double from extended_bench;
+the keystroke path from window_bench; start-up and peak memory from startup_probe, run in
 processes of their own, the variants taking turns so that both see the same
 noise; instruction counts of the start-ups from callgrind when valgrind is
 there. Medians throughout. The window benchmarks want QT_QPA_PLATFORM=offscreen.
@@ -22,6 +23,7 @@ import time
 REPETITIONS = 10
 STARTUP_ROUNDS = 21
 RECALCULATION_TARGET_NS = 1_000
+SOFTWARE_RECALCULATION_TARGET_NS = 2_000
 KEYSTROKE_TARGET_NS = 50_000
 STARTUP_RATIO_TARGET = 1.3
 MEMORY_RATIO_TARGET = 1.15
@@ -89,7 +91,7 @@ def duration(ns):
 
 
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     folder = sys.argv[1]
     rows = []  # (benchmark, median, target, met)
@@ -102,6 +104,12 @@ def main():
             row(name, duration(ns), "< 1 µs", ns < RECALCULATION_TARGET_NS)
         else:
             row(name, duration(ns))
+    if len(sys.argv) == 3:
+        for name, ns in google_benchmark_medians(os.path.join(sys.argv[2], "core_bench")).items():
+            if name.startswith("Recalculation/"):
+                row(name + "/software", duration(ns), "< 2 µs", ns < SOFTWARE_RECALCULATION_TARGET_NS)
+            else:
+                row(name + "/software", duration(ns))
 
     extended_bench = os.path.join(folder, "extended_bench")
     if os.path.exists(extended_bench):

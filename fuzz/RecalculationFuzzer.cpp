@@ -80,8 +80,15 @@ std::optional<numeric::Failure> CheckedRead(std::string_view text, numeric::Inpu
 // ToDecimal's own arithmetic agrees with the C library's correctly rounded
 // 18 digits of the hardware's long double.
 void CheckToDecimal(numeric::Extended value) {
-  const long double magnitude = std::fabs(value.Native());
+  long double magnitude = std::fabs(value.Native());
   if (!std::isfinite(magnitude) || magnitude == 0) return;
+  // A pseudo-denormal (exponent 0 with the integer bit set; no arithmetic
+  // makes one) is m·2^−16445 to the x87 and to the core, but the C library
+  // scales it by 2^−16446: it gets the same value in the canonical encoding.
+  const numeric::ExtendedFields fields = value.Fields();
+  if (fields.biasedExponent == 0 && (fields.significand >> 63) != 0) {
+    magnitude = std::ldexp(static_cast<long double>(fields.significand), numeric::kExtendedLowestBitExponent);
+  }
   std::array<char, 64> buffer{};
   const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific,
                                  numeric::kSignificantDigits - 1);
@@ -90,7 +97,7 @@ void CheckToDecimal(numeric::Extended value) {
   int exponent = 0;
   const std::size_t e = text.find('e');
   std::from_chars(text.data() + e + (text[e + 1] == '+' ? 2 : 1), text.data() + text.size(), exponent);
-  const numeric::DecimalDigits decimal = numeric::ToDecimal(numeric::Extended(magnitude));
+  const numeric::DecimalDigits decimal = numeric::ToDecimal(value.SignBit() ? -value : value);
   Require(std::to_string(decimal.significand) == digits && decimal.exponent == exponent,
           "ToDecimal agrees with std::to_chars", text);
 }

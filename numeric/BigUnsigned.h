@@ -6,7 +6,6 @@
 // usable in constant evaluation: the exact paths of reading decimal texts and
 // of writing 18 digits.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -25,31 +24,31 @@ class BigUnsigned {
     used_ = value != 0 ? 1 : 0;
   }
 
-  // 5^n, built from exact powers 5^27 (the largest below 2^64).
+  // 5^n and 10^n.
   static constexpr BigUnsigned PowerOfFive(int n) {
     BigUnsigned power(1);
+    power.MultiplyByPowerOfFive(n);
+    return power;
+  }
+  static constexpr BigUnsigned PowerOfTen(int n) {
+    BigUnsigned power(1);
+    power.MultiplyByPowerOfTen(n);
+    return power;
+  }
+
+  // *this · 5^n, in steps of 5^27 (the largest power of five below 2^64).
+  constexpr void MultiplyByPowerOfFive(long long n) {
     constexpr std::uint64_t kFiveTo27 = 7450580596923828125u;
-    for (; n >= 27; n -= 27) power.MultiplyBy(kFiveTo27);
+    for (; n >= 27; n -= 27) MultiplyBy(kFiveTo27);
     std::uint64_t rest = 1;
     for (; n > 0; --n) rest *= 5;
-    power.MultiplyBy(rest);
-    return power;
-  }
-
-  // 10^n as 5^n · 2^n.
-  static constexpr BigUnsigned PowerOfTen(int n) {
-    BigUnsigned power = PowerOfFive(n);
-    power.ShiftLeft(n);
-    return power;
-  }
-
-  // *this · 10^n, in steps of 10^19 (the largest power of ten below 2^64).
-  constexpr void MultiplyByPowerOfTen(long long n) {
-    constexpr std::uint64_t kTenTo19 = 10000000000000000000u;
-    for (; n >= 19; n -= 19) MultiplyBy(kTenTo19);
-    std::uint64_t rest = 1;
-    for (; n > 0; --n) rest *= 10;
     MultiplyBy(rest);
+  }
+
+  // *this · 10^n as · 5^n · 2^n.
+  constexpr void MultiplyByPowerOfTen(long long n) {
+    MultiplyByPowerOfFive(n);
+    ShiftLeft(static_cast<int>(n));
   }
 
   constexpr bool IsZero() const { return used_ == 0; }
@@ -114,9 +113,11 @@ class BigUnsigned {
     Trim();
   }
 
-  constexpr void ShiftRightByOne() {
+  // Shifts right by 0 to 63 bits.
+  constexpr void ShiftRightSmall(int bits) {
+    if (bits == 0) return;
     for (std::size_t i = 0; i < used_; ++i) {
-      words_[i] = (words_[i] >> 1) | (i + 1 < used_ ? words_[i + 1] << 63 : 0);
+      words_[i] = (words_[i] >> bits) | (i + 1 < used_ ? words_[i + 1] << (64 - bits) : 0);
     }
     Trim();
   }
@@ -129,43 +130,78 @@ class BigUnsigned {
     return 0;
   }
 
-  // *this −= b; requires *this ≥ b.
-  constexpr void Subtract(const BigUnsigned& b) {
-    std::uint64_t borrow = 0;
-    for (std::size_t i = 0; i < used_; ++i) {
-      const std::uint64_t subtrahend = i < b.used_ ? b.words_[i] : 0;
-      const std::uint64_t difference = words_[i] - subtrahend - borrow;
-      borrow = (words_[i] < subtrahend || (words_[i] == subtrahend && borrow != 0)) ? 1 : 0;
-      words_[i] = difference;
-    }
-    Trim();
-  }
-
-  // Divides by a divisor with a quotient below 2^128 (the caller scales so);
-  // *this keeps the remainder. 1000 / 7 → 142, remainder 6.
+  // Divides by a non-zero divisor with a quotient below 2^128 (the caller
+  // scales so); *this keeps the remainder. 1000 / 7 → 142, remainder 6.
+  // Long division in 64-bit digits (Knuth's algorithm D): each quotient
+  // digit is estimated from the top words, then corrected.
   constexpr Uint128 DivideSmallQuotient(BigUnsigned divisor) {
-    int shift = BitLength() - divisor.BitLength();
-    if (shift < 0) return 0;
-    divisor.ShiftLeft(shift);
+    if (Compare(*this, divisor) < 0) return 0;
+    // Normalised: the divisor's top word has its top bit set.
+    int normalisation = 0;
+    for (std::uint64_t top = divisor.words_[divisor.used_ - 1]; (top >> 63) == 0; top <<= 1) ++normalisation;
+    divisor.ShiftLeft(normalisation);
+    ShiftLeft(normalisation);
+    const std::size_t b = divisor.used_;
+    const std::size_t n = used_;
+    words_[n] = 0;  // room for the first digit's top word
+    const std::uint64_t top = divisor.words_[b - 1];
+    const std::uint64_t next = b >= 2 ? divisor.words_[b - 2] : 0;
+    constexpr Uint128 kBase = Uint128{1} << 64;
     Uint128 quotient = 0;
-    for (; shift >= 0; --shift) {
-      quotient <<= 1;
-      if (Compare(*this, divisor) >= 0) {
-        Subtract(divisor);
-        quotient |= 1;
+    for (std::size_t j = n - b + 1; j-- > 0;) {
+      // This digit divides words_[j .. j + b] (below the divisor·2^64) by the divisor.
+      const Uint128 window = (Uint128{words_[j + b]} << 64) | words_[j + b - 1];
+      Uint128 digit = window / top;
+      Uint128 rest = window % top;
+      const std::uint64_t below = b >= 2 ? words_[j + b - 2] : 0;
+      while (digit >= kBase || digit * next > ((rest << 64) | below)) {
+        --digit;
+        rest += top;
+        if (rest >= kBase) break;
       }
-      divisor.ShiftRightByOne();
+      // words_[j ..] −= digit · divisor; added back once if that went below 0.
+      const auto d = static_cast<std::uint64_t>(digit);
+      std::uint64_t carry = 0, borrow = 0;
+      for (std::size_t i = 0; i < b; ++i) {
+        const Uint128 product = Uint128{d} * divisor.words_[i] + carry;
+        carry = static_cast<std::uint64_t>(product >> 64);
+        borrow = SubtractWithBorrow(words_[i + j], static_cast<std::uint64_t>(product), borrow);
+      }
+      borrow = SubtractWithBorrow(words_[j + b], carry, borrow);
+      if (borrow != 0) {
+        --digit;
+        std::uint64_t sumCarry = 0;
+        for (std::size_t i = 0; i < b; ++i) {
+          const Uint128 sum = Uint128{words_[i + j]} + divisor.words_[i] + sumCarry;
+          words_[i + j] = static_cast<std::uint64_t>(sum);
+          sumCarry = static_cast<std::uint64_t>(sum >> 64);
+        }
+        words_[j + b] += sumCarry;
+      }
+      quotient = (quotient << 64) | static_cast<std::uint64_t>(digit);
     }
+    used_ = b;
+    Trim();
+    ShiftRightSmall(normalisation);
     return quotient;
   }
 
  private:
+  // word −= subtrahend + borrow; the borrow out.
+  static constexpr std::uint64_t SubtractWithBorrow(std::uint64_t& word, std::uint64_t subtrahend,
+                                                    std::uint64_t borrow) {
+    const std::uint64_t difference = word - subtrahend - borrow;
+    const std::uint64_t out = (word < subtrahend || word - subtrahend < borrow) ? 1 : 0;
+    word = difference;
+    return out;
+  }
+
   constexpr void Trim() {
     while (used_ > 0 && words_[used_ - 1] == 0) --used_;
   }
 
-  std::array<std::uint64_t, kWords> words_{};
-  std::size_t used_ = 0;  // words up to the highest non-zero one
+  std::uint64_t words_[kWords] = {};  // a plain array: no calls per word in unoptimised builds
+  std::size_t used_ = 0;              // words up to the highest non-zero one
 };
 
 }  // namespace spulino::numeric

@@ -20,8 +20,8 @@ inline constexpr int kExtendedLowestBitExponent = 1 - kExtendedBias - 63;
 
 // The value (q + s)·2^e, 0 ≤ s < 1 and s ≠ 0 exactly when `sticky`, rounded
 // to nearest even into the extended format, denormals included; too large is
-// infinity. `inexact` tells whether anything was lost. q needs two bits more
-// than the 64 kept whenever sticky is set.
+// infinity. `inexact` tells whether anything was lost. Whenever sticky is
+// set, q holds at least one bit below the 64 kept (the rounding bit).
 //   RoundToFields(3, -1, false, false) → {0xC000000000000000, 16383} (1.5)
 constexpr ExtendedFields RoundToFields(Uint128 q, int e, bool sticky, bool negative, bool& inexact) {
   inexact = sticky;

@@ -10,7 +10,8 @@ namespace spulino::numeric {
 inline constexpr int kExtendedBias = 16383;
 inline constexpr int kExtendedMaxExponent = 0x7FFF;  // infinities and NaN
 
-// value = significand · 2^(biasedExponent − 16383 − 63); the significand's
+// value = significand · 2^(biasedExponent − 16383 − 63), where the denormals'
+// biased exponent 0 counts as 1 (as the x87 reads them); the significand's
 // top bit is the explicit integer bit, set for every normal value.
 struct ExtendedFields {
   std::uint64_t significand = 0;

@@ -145,20 +145,32 @@ DecimalDigits ToDecimalInBigIntegers(const ExtendedFields& fields) {
     } else {
       divisor = BigUnsigned::PowerOfTen(-s);
     }
-    if (e >= 0) {
-      integer.ShiftLeft(e);
-    } else {
-      divisor.ShiftLeft(-e);
+    Uint128 quotient = 0;
+    bool restIsZero = true;
+    int twiceRestAgainstDivisor = 0;
+    if (s < 0 || e >= 0) {
+      if (e >= 0) {
+        integer.ShiftLeft(e);
+      } else {
+        divisor.ShiftLeft(-e);
+      }
+      quotient = integer.DivideSmallQuotient(divisor);  // integer keeps the remainder
+      restIsZero = integer.IsZero();
+      integer.ShiftLeft(1);
+      twiceRestAgainstDivisor = Compare(integer, divisor);
+    } else {  // a division by 2^−e alone: the bits above and below bit −e
+      const int point = -e;
+      quotient = (Uint128{integer.BitsFrom(point + 64)} << 64) | integer.BitsFrom(point);
+      const bool half = integer.Bit(point - 1), belowHalf = integer.AnyBitBelow(point - 1);
+      restIsZero = !half && !belowHalf;
+      twiceRestAgainstDivisor = !half ? -1 : (belowHalf ? 1 : 0);
     }
-    const Uint128 quotient = integer.DivideSmallQuotient(divisor);  // integer keeps the remainder
     if (quotient < kTenTo17) {
       --decimalExponent;
     } else if (quotient >= Uint128{kTenTo18} * 10) {
       ++decimalExponent;
     } else {
-      const bool restIsZero = integer.IsZero();
-      integer.ShiftLeft(1);
-      return RoundedDigits(static_cast<std::uint64_t>(quotient), FractionOf(restIsZero, Compare(integer, divisor)),
+      return RoundedDigits(static_cast<std::uint64_t>(quotient), FractionOf(restIsZero, twiceRestAgainstDivisor),
                            decimalExponent);
     }
   }

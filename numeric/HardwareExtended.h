@@ -69,12 +69,15 @@ class HardwareExtended {
     return HardwareExtended(__builtin_sqrtl(a.x_));
   }
 
-  constexpr bool IsNaN() const { return x_ != x_; }
-  constexpr bool IsInfinite() const {
-    return x_ == std::numeric_limits<long double>::infinity() || -x_ == std::numeric_limits<long double>::infinity();
+  // The compiler's classifications: one x87 examination each, where the
+  // fields would take a store to memory.
+  constexpr bool IsNaN() const { return __builtin_isnan(x_); }
+  constexpr bool IsInfinite() const { return __builtin_isinf(x_); }
+  constexpr bool IsFinite() const { return __builtin_isfinite(x_); }
+  constexpr bool SignBit() const {
+    if (std::is_constant_evaluated()) return Fields().negative;
+    return __builtin_signbit(x_) != 0;
   }
-  constexpr bool IsFinite() const { return !IsNaN() && !IsInfinite(); }
-  constexpr bool SignBit() const { return Fields().negative; }
 
  private:
   // The x87 layout in memory: significand, then sign and exponent, then padding.

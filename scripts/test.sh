@@ -7,14 +7,17 @@
 #
 # SPULINO_BUILD_DIR chooses the build folder of the dev preset (default
 # build/dev), SPULINO_ASAN_BUILD_DIR that of the asan preset (default
-# build/asan), SPULINO_FUZZ_BUILD_DIR that of the fuzzer (default build/fuzz).
+# build/asan), SPULINO_SOFTWARE_BUILD_DIR that of the software preset (default
+# build/software), SPULINO_FUZZ_BUILD_DIR that of the fuzzer (default build/fuzz).
+# SPULINO_JOBS caps the parallel jobs (default: every processor).
 # A new stage is a function stage_<name> and its name in STAGES.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 BUILD_DIR=${SPULINO_BUILD_DIR:-build/dev}
 ASAN_BUILD_DIR=${SPULINO_ASAN_BUILD_DIR:-build/asan}
-JOBS=$(nproc)
+SOFTWARE_BUILD_DIR=${SPULINO_SOFTWARE_BUILD_DIR:-build/software}
+JOBS=${SPULINO_JOBS:-$(nproc)}
 
 stage_setup() { scripts/setup.sh; }
 
@@ -33,6 +36,14 @@ stage_asan() {
   SPULINO_TEST_SCALE=10 ctest --test-dir "$ASAN_BUILD_DIR" -j "$JOBS" --output-on-failure
 }
 
+# The core, pagecalc and the reference comparison once more on the software
+# extended type, which other processors use: the same bits as the x87.
+stage_software() {
+  cmake --preset software -B "$SOFTWARE_BUILD_DIR"
+  cmake --build "$SOFTWARE_BUILD_DIR" -j "$JOBS"
+  ctest --test-dir "$SOFTWARE_BUILD_DIR" -j "$JOBS" --output-on-failure
+}
+
 # A minute of fuzzing, half the core from the worked examples, half the software
 # extended type against the x87; scripts/fuzz.sh runs longer.
 stage_fuzz() { scripts/fuzz.sh 60; }
@@ -48,7 +59,7 @@ stage_format() {
   echo "$files" | xargs -d '\n' clang-format --dry-run --Werror
 }
 
-STAGES=(setup build ctest asan fuzz format)
+STAGES=(setup build ctest asan software fuzz format)
 
 for stage in "${@:-${STAGES[@]}}"; do
   if ! declare -F "stage_$stage" >/dev/null; then

@@ -246,6 +246,23 @@ TEST(Arithmetic, PiIsTheExtendedConstant) {
   EXPECT_EQ(Bits(kTwoPi), (ExtendedFields{0xC90FDAA22168C235, kExtendedBias + 2, false}));
 }
 
+TEST(Arithmetic, DecimalConstantsAreCorrectlyRoundedAtCompileTime) {
+  const std::pair<Extended, const char*> rows[] = {
+      {0.0218_x, "0.0218"},
+      {2.2_x, "2.2"},
+      {45.1602938433813528_x, "45.1602938433813528"},
+      {18446744073709551617.0_x, "18446744073709551617"},              // 2^64 + 1: a tie, to even (down)
+      {18446744073709551619.0_x, "18446744073709551619"},              // 2^64 + 3: a tie, to even (up)
+      {1.18973149535723176502e4932_x, "1.18973149535723176502e4932"},  // the largest value
+      {1e-4940_x, "1e-4940"},                                          // a denormal
+      {3.6e-4951_x, "3.6e-4951"},                                      // the least denormal
+      {1.0e-4951_x, "1.0e-4951"},                                      // below half of it: 0
+  };
+  for (const auto& [value, decimal] : rows) {
+    EXPECT_EQ(Bits(value), Bits(MpfrFromDecimal(decimal))) << decimal;
+  }
+}
+
 TEST(Failure, MessagesAreTheUsersOwn) {
   EXPECT_EQ(ConversionFailure("abc").message, "'abc' ist kein gültiger Gleitkommawert");
   EXPECT_EQ(DivisionByZeroFailure().message, "Gleitkommadivision durch Null");

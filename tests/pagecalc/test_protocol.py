@@ -157,6 +157,8 @@ class FormatFixedAndFilter(unittest.TestCase):
         ("inf", 0, 0, "INF"),
         ("-inf", 5, 0, " -INF"),
         ("nan", 0, 18, "NAN"),
+        # the least denormal, exactly
+        ("-0x1p-16445", 5, 2, "-0.00"),
     ]
     FILTERS = [
         (",", ".", ","),
@@ -225,6 +227,9 @@ class Errors(unittest.TestCase):
         (format_request(x="--0x1p0"), "\"x\""),
         (format_request(x=" 0x1p0"), "\"x\""),
         (format_request(x="0x1p99999"), "\"x\""),
+        # below the least denormal, or between denormals: an inexact underflow
+        (format_request(x="0x1p-16446"), "\"x\""),
+        (format_request(x="0x1.8p-16445"), "\"x\""),
         (format_request(width=256), "\"width\""),
         (format_request(width=-1), "\"width\""),
         (format_request(width="4"), "\"width\""),
