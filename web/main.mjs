@@ -124,7 +124,6 @@ ui.window.inert = true;  // shown at once, but takes input only once the core an
 connectTabs(ui.pages);
 const hints = createHints(document.body);
 hints.watch(ui.controls);
-performance.mark('spulino-window');
 
 // The other pages once the first is on the screen.
 await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
