@@ -6,9 +6,7 @@
 
 namespace spulino::app {
 
-AboutBox::AboutBox(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint) {
+AboutBox::AboutBox(QWidget* parent) : QDialog(parent, ui::kFixedDialogFlags) {
   const forms::Form& form = forms::AboutForm();
   setObjectName(ui::ToQString(form.name));
   setWindowTitle(ui::ToQString(form.caption));

@@ -10,8 +10,9 @@ namespace spulino::app {
 void SetApplicationIdentity() {
   QApplication::setApplicationName(QString::fromUtf8(ui::kApplicationTitle));
   QApplication::setDesktopFileName(QStringLiteral("spulino"));
-  QApplication::setWindowIcon(
-      ui::SvgIcon(QStringLiteral(":/spulino/icons/spulino.svg"), QStringLiteral(":/spulino/icons/spulino-small.svg")));
+  QApplication::setWindowIcon(ui::SvgIcon(QStringLiteral(":/spulino/icons/spulino.svg"),
+                                          QStringLiteral(":/spulino/icons/spulino-small.svg"),
+                                          QStringLiteral(":/spulino/icons/rendered")));
 }
 
 }  // namespace spulino::app

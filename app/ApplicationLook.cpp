@@ -70,6 +70,9 @@ class SpulinoStyle : public QProxyStyle {
   int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
                 QStyleHintReturn* returnData) const override {
     if (hint == SH_ToolTip_WakeUpDelay) return kHintDelayMs;
+    // Fusion drops a list down as a menu of all its items, whatever the
+    // list's row limit; the scrolling popup keeps to it (16 core sizes).
+    if (hint == SH_ComboBox_Popup) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
   }
 
@@ -91,10 +94,16 @@ class SpulinoStyle : public QProxyStyle {
       return;
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
+    if (element == PE_PanelLineEdit) DrawFocusFrame(option, painter);
   }
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
                           const QWidget* widget) const override {
+    if (control == CC_ComboBox) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      DrawFocusFrame(option, painter);
+      return;
+    }
     const auto* group = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
     if (control != CC_GroupBox || group == nullptr) {
       QProxyStyle::drawComplexControl(control, option, painter, widget);
@@ -117,7 +126,16 @@ class SpulinoStyle : public QProxyStyle {
   }
 
  private:
+  // Fusion marks the focus with a thin line in the highlight colour, which
+  // is lost on the yellow lists and the lime and green edits; black inside
+  // the border reads on all three (and on white).
+  static void DrawFocusFrame(const QStyleOption* option, QPainter* painter) {
+    if ((option->state & State_HasFocus) == 0) return;
+    qDrawPlainRect(painter, option->rect.adjusted(1, 1, -1, -1), Qt::black, kFocusFrameWidth);
+  }
+
   static constexpr int kCaptionIndent = 8;
+  static constexpr int kFocusFrameWidth = 2;
 };
 
 }  // namespace

@@ -1,16 +1,18 @@
-// One start-up, timed from main() to the window shown, in a process of its
-// own so that its peak memory is its alone. scripts/bench.sh runs it many
-// times, alternating the two variants, and compares their medians.
+// One start-up, timed from main() to the window's first paint, in a process
+// of its own so that its peak memory is its alone. scripts/bench.sh runs it many
+// times, the variants taking turns, and compares their medians.
 //   startup_probe spulino   the program's start: its name and icon, the main
 //                           window on page 1 (the other pages, the about box
 //                           and the help are built when first shown)
 //   startup_probe bare      a bare QMainWindow, shown the same way
 //   startup_probe label     the bare window with one line of text: what
-//                           loading the fonts alone costs
-// Prints "<nanoseconds since main()> <peak resident kB>" once the window is
-// shown; the caller may time the whole start from its own clock.
+//                           loading the fonts alone costs, the yardstick
+// Prints "<nanoseconds since main()> <peak resident kB>" once the window has
+// been painted and its picture handed to the window system (offscreen, or an
+// X server); the caller may time the whole start from its own clock.
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <chrono>
@@ -35,6 +37,18 @@ long PeakResidentKilobytes() {
   return -1;
 }
 
+// Notes the first paint of the window it watches.
+class FirstPaint : public QObject {
+ public:
+  bool seen = false;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) seen = true;
+    return QObject::eventFilter(watched, event);
+  }
+};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -55,8 +69,12 @@ int main(int argc, char* argv[]) {
     window = std::make_unique<spulino::app::MainWindow>(
         spulino::app::WindowSettings{spulino::app::SystemInputLocale(), spulino::app::DefaultHelpFolders()});
   }
+  FirstPaint firstPaint;
+  window->installEventFilter(&firstPaint);
   window->show();
-  QApplication::processEvents();  // the first paint
+  // Under X the paint waits for the server's expose event; the picture is
+  // sent to the server in the same round as the paint.
+  while (!firstPaint.seen) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   const auto shown = std::chrono::steady_clock::now();
   std::printf("%lld %ld\n", static_cast<long long>(std::chrono::nanoseconds(shown - start).count()),
               PeakResidentKilobytes());

@@ -6,9 +6,9 @@
 #   scripts/bench.sh
 #
 # SPULINO_BENCH_BUILD_DIR chooses the tree (default build/bench), with the
-# software tree beside it (its name + "-software"). The window
-# benchmarks run on Qt's offscreen platform; start-up is counted by callgrind
-# too when valgrind is installed.
+# software tree beside it (its name + "-software"). The window benchmarks run
+# on Qt's offscreen platform; start-up also on a private Xvfb when it is
+# installed, and is counted by callgrind too when valgrind is.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 

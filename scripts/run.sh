@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the release and starts Spulino; arguments go
-# to the program.
+# to the program. Installs and builds only what the program needs (no tests,
+# no pagecalc, no benchmarks), so that the first start comes soon.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-scripts/setup.sh
-cmake --preset release
-cmake --build --preset release -j "$(nproc)"
+scripts/setup.sh --run
+cmake --preset release -DSPULINO_BUILD_TESTS=OFF
+cmake --build --preset release -j "$(nproc)" --target spulino spulino_help
 exec build/release/app/spulino "$@"

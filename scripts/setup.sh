@@ -2,15 +2,23 @@
 # Installs the Debian 12 packages that building, testing and running Spulino
 # need, and the de_DE.UTF-8 locale. Does nothing when all is in place, so it
 # is safe to run before every build. Needs root, or sudo.
+#
+#   scripts/setup.sh         everything: the program, its tests and checks
+#   scripts/setup.sh --run   only what building and running the program needs
 set -euo pipefail
 
-PACKAGES=(
+RUN_PACKAGES=(
   # compiler and build
-  g++ cmake ninja-build pkg-config
-  # the core's tests and the pagecalc driver
-  libgtest-dev googletest libgmock-dev libbenchmark-dev nlohmann-json3-dev libmpfr-dev libgmp-dev python3 locales
+  g++ cmake ninja-build
   # the window: Qt 6, SVG icons, fonts standing in for the original ones
   qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core
+  # the pagecalc driver, configured with the program
+  nlohmann-json3-dev
+)
+CHECK_PACKAGES=(
+  pkg-config
+  # the core's tests
+  libgtest-dev googletest libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev python3 locales
   # the accessibility tests: Qt's platform interface, and a screen reader's view through AT-SPI
   qt6-base-private-dev at-spi2-core python3-pyatspi dbus-daemon openbox xdotool x11-utils
   # window tests under a virtual X server, screenshots, desktop files, the .deb
@@ -20,6 +28,14 @@ PACKAGES=(
   # the web page: its fonts subset at build time, its tests in headless Chromium
   python3-fonttools python3-brotli chromium
 )
+case "${1:-}" in
+  --run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+  "") PACKAGES=("${RUN_PACKAGES[@]}" "${CHECK_PACKAGES[@]}") ;;
+  *)
+    echo "usage: setup.sh [--run]" >&2
+    exit 2
+    ;;
+esac
 # A test runs the core under a process locale whose decimal point is ",".
 COMMA_LOCALE=de_DE.UTF-8
 
@@ -34,9 +50,13 @@ as_root() {
   fi
 }
 
+# Installed for this machine's architecture (or for all): with a second
+# architecture added, a package can be listed once for each.
+native=$(dpkg --print-architecture)
 missing=()
 for package in "${PACKAGES[@]}"; do
-  if [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) != installed ]]; then
+  if ! dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "$package" 2>/dev/null |
+    grep -qE "^installed ($native|all)\$"; then
     missing+=("$package")
   fi
 done
@@ -47,7 +67,7 @@ if ((${#missing[@]})); then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-if ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
+if [[ ${1:-} != --run ]] && ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
   echo "setup.sh: generating the locale $COMMA_LOCALE"
   if grep -q "^# *$COMMA_LOCALE UTF-8" /etc/locale.gen; then
     as_root sed -i "s/^# *\($COMMA_LOCALE UTF-8\)/\1/" /etc/locale.gen

@@ -73,7 +73,7 @@ void Apply(const Controls& controls, const pages::Assignment& assignment) {
 
 void ReportFailure(QWidget* parent, const numeric::Failure& failure) {
   QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), ToQString(failure.message) + u'.',
-                  QMessageBox::Ok, parent != nullptr ? parent->window() : nullptr);
+                  QMessageBox::Ok, parent != nullptr ? parent->window() : nullptr, kFixedDialogFlags);
   box.exec();
 }
 

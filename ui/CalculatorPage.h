@@ -5,7 +5,9 @@
 // are built when the page is first shown (or Build is called), so that a
 // window starts with only the page it shows.
 
+#include <QPointer>
 #include <QWidget>
+#include <vector>
 
 #include "forms/Forms.h"
 #include "numeric/InputLocale.h"
@@ -33,12 +35,23 @@ class CalculatorPage : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  // Disabling the control that has the keyboard focus (the inductance edit
+  // as the user types into it) leaves the focus on the page, not on the next
+  // input: the keys that follow are dropped, as on any disabled field. Tab
+  // and Backtab then move on from the disabled control as from any other.
+  bool focusNextPrevChild(bool next) override;
 
  private:
+  bool MoveFocusFrom(QWidget* from, bool next);
+  void KeepAtBottom();
+
   const forms::Form& form_;
   PageContext context_;
   Controls controls_;
   bool built_ = false;
+  std::vector<QWidget*> atBottom_;        // aligned to the page's bottom edge, across its width
+  QPointer<QWidget> disabledUnderFocus_;  // the control the page holds the focus for
 };
 
 }  // namespace spulino::ui

@@ -39,6 +39,11 @@ class Controls {
 // program). Every edit gets editKeyFilter as its event filter.
 Controls BuildControls(QWidget* host, std::span<const forms::ControlRow> rows, QObject* editKeyFilter);
 
+// The frame of a dialog of fixed size (the about box, the failure message):
+// a title and a close button, no minimise or maximise, on every desktop.
+inline constexpr Qt::WindowFlags kFixedDialogFlags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                     Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+
 // Paints a control's background in a named colour: a label's or group's
 // face, an edit's field, a list's box and its drop-down.
 void PaintBackground(QWidget* widget, catalogs::Color color);

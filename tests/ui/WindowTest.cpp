@@ -3,6 +3,7 @@
 // afterwards. Every flow runs with "," and with "." as the locale's separator.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QResource>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleFactory>
@@ -25,6 +27,7 @@
 #include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 #include <memory>
 #include <vector>
 
@@ -100,6 +103,7 @@ class MessageBoxWatcher {
     QString title, text;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
+    Qt::WindowFlags flags;
   };
 
   MessageBoxWatcher() {
@@ -118,13 +122,22 @@ class MessageBoxWatcher {
   void Answer() {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (box == nullptr || !box->isVisible()) return;
-    seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+    seen_.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons(), box->windowFlags()});
     box->button(QMessageBox::Ok)->click();
   }
 
   QTimer timer_;
   std::vector<Seen> seen_;
 };
+
+// A fixed dialog's frame: a title and a close button, nothing to minimise or
+// maximise it, also where the window manager decides from the hints alone.
+void VerifyCloseOnly(Qt::WindowFlags flags) {
+  QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+  QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+  QVERIFY(flags.testFlag(Qt::WindowTitleHint) && flags.testFlag(Qt::WindowCloseButtonHint));
+  QVERIFY(!flags.testAnyFlags(Qt::WindowMinMaxButtonsHint));
+}
 
 // The control on the page in front; else the tabs are clicked in turn until
 // the page in front has it, as a tool driving the window by names must do:
@@ -160,7 +173,17 @@ class WindowTest : public QObject {
   void pageFlows();
   void pagesAreBuiltWhenFirstNeeded();
   void tabOrder();
+  void keysAfterDisablingGoNowhere_data();
+  void keysAfterDisablingGoNowhere();
+  void listsDropDownToTheirRowLimit_data();
+  void listsDropDownToTheirRowLimit();
+  void makerLinesKeepToThePageEdges();
+  void focusFrameStandsOut_data();
+  void focusFrameStandsOut();
   void infoShowsOneAboutBox();
+  void helpOpensBesideTheWindow_data();
+  void helpOpensBesideTheWindow();
+  void helpClosesOnEscape();
   void helpWithoutFileKeepsRunning();
   void helpOpensAtItsTop();
   void windowIconPicksItsDrawingBySize();
@@ -416,6 +439,7 @@ void WindowTest::pageFlows() {
       QCOMPARE(box.title, QStringLiteral("Spulino"));
       QCOMPARE(box.icon, QMessageBox::Critical);
       QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+      VerifyCloseOnly(box.flags);
     }
     for (const Check& check : flow[stage].checks) {
       Verify(*window, check, separator);
@@ -480,6 +504,130 @@ void WindowTest::tabOrder() {
   }
 }
 
+void WindowTest::keysAfterDisablingGoNowhere_data() {
+  QTest::addColumn<int>("page");
+  QTest::addColumn<QString>("edit");
+  QTest::addColumn<QString>("nextInTabOrder");
+  QTest::newRow("iron powder") << 0 << "Edit1"
+                               << "Edit3";
+  QTest::newRow("ferrite") << 1 << "Edit17"
+                           << "Edit18";
+  QTest::newRow("SIFERRIT") << 2 << "Edit11"
+                            << "Edit12";
+}
+
+// Nothing chosen yet, the first key disables the inductance edit; the keys
+// that follow, sent to the window as the keyboard sends them, reach neither
+// another edit nor a list (digits and letters that would pick an item).
+void WindowTest::keysAfterDisablingGoNowhere() {
+  QFETCH(int, page);
+  QFETCH(QString, edit);
+  QFETCH(QString, nextInTabOrder);
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  const MessageBoxWatcher boxes;
+  QWidget* inductance = BringToFront(*window, edit);
+  QVERIFY(inductance != nullptr);
+  QCOMPARE(window->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"))->currentIndex(), page);
+  QTest::mouseClick(inductance, Qt::LeftButton);
+  QCOMPARE(QApplication::focusWidget(), inductance);
+
+  QWindow* keyboard = window->windowHandle();
+  for (const char key : {'1', '0', '2', '6', 'n', 'T', 'F', '.'}) QTest::keyClick(keyboard, key);
+  QVERIFY(!inductance->isEnabled());
+  QCOMPARE(qobject_cast<QLineEdit*>(inductance)->text(), QStringLiteral("1"));
+  ui::CalculatorPage* shown = window->Page(page);
+  for (const QLineEdit* other : shown->findChildren<QLineEdit*>()) {
+    if (other != inductance) QVERIFY2(other->text().isEmpty(), qPrintable(other->objectName()));
+  }
+  for (const QComboBox* list : shown->findChildren<QComboBox*>())
+    QVERIFY2(list->currentIndex() == -1, qPrintable(list->objectName()));
+  QVERIFY(boxes.Texts().isEmpty());
+
+  // Tab moves on from the disabled edit as from any other.
+  QTest::keyClick(keyboard, Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget()->objectName(), nextInTabOrder);
+  QTest::keyClick(keyboard, '7');
+  QCOMPARE(shown->findChild<QLineEdit*>(nextInTabOrder)->text(), QStringLiteral("7"));
+}
+
+void WindowTest::listsDropDownToTheirRowLimit_data() {
+  QTest::addColumn<QString>("list");
+  QTest::addColumn<int>("rows");
+  QTest::newRow("23 core sizes") << QStringLiteral("ComboBox2") << 16;
+  QTest::newRow("9 materials") << QStringLiteral("ComboBox1") << 9;
+  QTest::newRow("19 SIFERRIT types") << QStringLiteral("ComboBox3") << 16;
+}
+
+// Dropped down, a list shows at most its row limit and scrolls to the rest.
+void WindowTest::listsDropDownToTheirRowLimit() {
+  QFETCH(QString, list);
+  QFETCH(int, rows);
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  auto* combo = qobject_cast<QComboBox*>(BringToFront(*window, list));
+  QVERIFY(combo != nullptr);
+  combo->showPopup();
+  QAbstractItemView* view = combo->view();
+  QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+  int shown = 0;
+  for (int item = 0; item < combo->count(); ++item) {
+    const QRect place = view->visualRect(combo->model()->index(item, 0));
+    if (view->viewport()->rect().contains(place)) ++shown;
+  }
+  QCOMPARE(shown, rows);
+  QCOMPARE(view->verticalScrollBar()->isVisible(), rows < combo->count());
+  combo->hidePopup();
+}
+
+// "Hersteller: …" stands at the bottom right of the page as large as the
+// notebook makes it, not of the page the form was designed on.
+void WindowTest::makerLinesKeepToThePageEdges() {
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  for (const auto& [page, maker] : {std::pair{0, "Label75"}, {1, "Label76"}, {2, "Label74"}}) {
+    const ui::CalculatorPage* shown = window->Page(page);
+    const auto* label = shown->findChild<QLabel*>(maker);
+    QVERIFY2(label != nullptr, maker);
+    QVERIFY2(shown->width() > forms::kPageArea.width && shown->height() > forms::kPageArea.height, maker);
+    QCOMPARE(label->geometry().bottomRight(), shown->rect().bottomRight());
+    QCOMPARE(label->width(), shown->width());
+  }
+}
+
+void WindowTest::focusFrameStandsOut_data() {
+  QTest::addColumn<QString>("control");
+  QTest::newRow("yellow list") << QStringLiteral("ComboBox2");
+  QTest::newRow("lime edit") << QStringLiteral("Edit1");
+  QTest::newRow("green edit") << QStringLiteral("Edit2");
+}
+
+// With the focus, the control's field is framed in black just inside its
+// border; without it, that line is the field's own colour.
+void WindowTest::focusFrameStandsOut() {
+  QFETCH(QString, control);
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  QWidget* widget = window->findChild<QWidget*>(control);
+  QVERIFY(widget != nullptr);
+  const auto frameLine = [widget] {
+    const QImage picture = widget->grab().toImage();
+    const int middle = picture.height() / 2;
+    return std::pair{picture.pixelColor(2, middle), picture.pixelColor(picture.width() / 2, picture.height() - 3)};
+  };
+  const auto [leftBefore, bottomBefore] = frameLine();
+  QVERIFY(leftBefore != QColor(Qt::black));
+  widget->setFocus(Qt::TabFocusReason);
+  QVERIFY(widget->hasFocus());
+  const auto [left, bottom] = frameLine();
+  QCOMPARE(left, QColor(Qt::black));
+  QCOMPARE(bottom, QColor(Qt::black));
+}
+
 void WindowTest::infoShowsOneAboutBox() {
   const auto window = OpenWindow(U',');
   QVERIFY(window);
@@ -491,6 +639,7 @@ void WindowTest::infoShowsOneAboutBox() {
   auto* about = window->findChild<QDialog*>(QStringLiteral("AboutBox"));
   QVERIFY(about->isVisible());
   QVERIFY(!about->isModal());
+  VerifyCloseOnly(about->windowFlags());
   QCOMPARE(about->windowTitle(), QStringLiteral("Software für Funkamateure "));
   QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Produktname"))->text(), QStringLiteral("Spulino"));
   QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Version"))->text(), QStringLiteral("Version 1.0a"));
@@ -506,6 +655,42 @@ void WindowTest::infoShowsOneAboutBox() {
   about->close();
   QVERIFY(!about->isVisible());
   QCOMPARE(window->findChildren<QDialog*>(QStringLiteral("AboutBox")).size(), 1);
+}
+
+void WindowTest::helpOpensBesideTheWindow_data() {
+  QTest::addColumn<QRect>("owner");
+  QTest::addColumn<QRect>("screen");
+  QTest::addColumn<QRect>("place");
+  const QRect wide{0, 0, 1920, 1080};
+  QTest::newRow("room on the right") << QRect(100, 100, 600, 400) << wide << QRect(700, 100, 640, 520);
+  QTest::newRow("room on the left only") << QRect(1250, 300, 600, 400) << wide << QRect(610, 300, 640, 520);
+  QTest::newRow("no room: centred") << QRect(100, 100, 600, 400) << QRect(0, 0, 1280, 1024) << QRect(80, 40, 640, 520);
+  QTest::newRow("near the bottom: kept inside") << QRect(100, 800, 600, 400) << wide << QRect(700, 560, 640, 520);
+  QTest::newRow("second screen") << QRect(2000, 100, 600, 400) << QRect(1920, 0, 1920, 1080)
+                                 << QRect(2600, 100, 640, 520);
+}
+
+void WindowTest::helpOpensBesideTheWindow() {
+  QFETCH(QRect, owner);
+  QFETCH(QRect, screen);
+  QFETCH(QRect, place);
+  QCOMPARE(app::PlaceBeside(owner, {640, 520}, screen), place);
+}
+
+// Escape closes the help window as it closes the about box; the main window
+// goes on. The first "&Help" opens it over the main window's middle when the
+// screen has no room beside it (the offscreen screen is 800 px wide).
+void WindowTest::helpClosesOnEscape() {
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  window->findChild<QAction*>(QStringLiteral("Help1"))->trigger();
+  auto* help = window->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+  QVERIFY(help != nullptr && QTest::qWaitForWindowExposed(help));
+  QCOMPARE(help->screen(), window->screen());
+  QCOMPARE(help->frameGeometry().center(), window->frameGeometry().center());
+  QTest::keyClick(help->findChild<QTextBrowser*>(), Qt::Key_Escape);
+  QVERIFY(!help->isVisible());
+  QVERIFY(window->isVisible());
 }
 
 void WindowTest::helpWithoutFileKeepsRunning() {
@@ -583,16 +768,27 @@ void WindowTest::menuOverflowButtonKeepsItsIcon() {
   QCOMPARE(overflow->icon().pixmap(16, 16).toImage(), expected);
 }
 
-// Drawn on demand, each size from the drawing made for it: the small one,
-// with fewer and bolder strokes, below 32 px.
+// The sizes rendered at build time are the pixels the drawings give at run
+// time; any other size is drawn when asked for. Each comes from the drawing
+// made for it: the small one, with fewer and bolder strokes, below 32 px.
 void WindowTest::windowIconPicksItsDrawingBySize() {
   const QString drawing = QStringLiteral(":/spulino/icons/spulino.svg");
   const QString smallDrawing = QStringLiteral(":/spulino/icons/spulino-small.svg");
-  QVERIFY(ui::RenderSvg(drawing, {24, 24}, 1.0).toImage() != ui::RenderSvg(smallDrawing, {24, 24}, 1.0).toImage());
+  QVERIFY(ui::RenderSvgImage(drawing, {24, 24}) != ui::RenderSvgImage(smallDrawing, {24, 24}));
   const QIcon icon = QApplication::windowIcon();
-  for (const auto& [side, expected] :
-       {std::pair{16, smallDrawing}, {31, smallDrawing}, {32, drawing}, {256, drawing}}) {
-    QCOMPARE(icon.pixmap(QSize(side, side), 1.0).toImage(), ui::RenderSvg(expected, {side, side}, 1.0).toImage());
+  const auto pixels = [](const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); };
+  for (const int side : ui::kIconSides) {
+    const QImage runTime = ui::RenderSvgImage(side < 32 ? smallDrawing : drawing, {side, side});
+    const QByteArray built = QResource(QStringLiteral(":/spulino/icons/rendered/%1.argb").arg(side)).uncompressedData();
+    QCOMPARE(built, QByteArray(reinterpret_cast<const char*>(runTime.constBits()), runTime.sizeInBytes()));
+    QCOMPARE(pixels(icon.pixmap(QSize(side, side), 1.0).toImage()), runTime);
+  }
+  // The offered sizes come from the rendered pixels, not from the drawings.
+  const QIcon withoutDrawings = ui::SvgIcon(QStringLiteral(":/none.svg"), QStringLiteral(":/none.svg"),
+                                            QStringLiteral(":/spulino/icons/rendered"));
+  QCOMPARE(pixels(withoutDrawings.pixmap(QSize(48, 48), 1.0).toImage()), ui::RenderSvgImage(drawing, {48, 48}));
+  for (const auto& [side, expected] : {std::pair{31, smallDrawing}, {40, drawing}, {300, drawing}}) {
+    QCOMPARE(pixels(icon.pixmap(QSize(side, side), 1.0).toImage()), ui::RenderSvgImage(expected, {side, side}));
   }
 }
 
