@@ -79,7 +79,8 @@ fi
 
 # The browser tests' tooling (playwright-core, no browser of its own), pinned by its lock file.
 web_tests=$(cd "$(dirname "$0")/../tests/web" && pwd)
-if [[ ! -d $web_tests/node_modules/playwright-core ]] || [[ $web_tests/package-lock.json -nt $web_tests/node_modules ]]; then
+if [[ ${1:-} != --run ]] && { [[ ! -d $web_tests/node_modules/playwright-core ]] ||
+  [[ $web_tests/package-lock.json -nt $web_tests/node_modules ]]; }; then
   if ! command -v npm >/dev/null; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm
   fi
