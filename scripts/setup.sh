@@ -5,6 +5,8 @@
 #
 #   scripts/setup.sh         everything: the program, its tests and checks
 #   scripts/setup.sh --run   only what building and running the program needs
+#   scripts/setup.sh arm64   everything, and the arm64 cross build with the
+#                            emulator its tests run under (test.sh asks for it)
 set -euo pipefail
 
 RUN_PACKAGES=(
@@ -28,14 +30,24 @@ CHECK_PACKAGES=(
   # the web page: its fonts subset at build time, its tests in headless Chromium
   python3-fonttools python3-brotli chromium
 )
-case "${1:-}" in
-  --run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
-  "") PACKAGES=("${RUN_PACKAGES[@]}" "${CHECK_PACKAGES[@]}") ;;
-  *)
-    echo "usage: setup.sh [--run]" >&2
-    exit 2
-    ;;
-esac
+ARM64_PACKAGES=(
+  # cross compiler and the user-mode emulator (both native packages)
+  g++-aarch64-linux-gnu qemu-user-static
+  # the arm64 libraries, installed beside the native ones (multiarch)
+  qt6-base-dev:arm64 qt6-base-private-dev:arm64 qt6-svg-dev:arm64 libqt6svg6:arm64 libgtest-dev:arm64
+  libgmock-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
+)
+PACKAGES=("${RUN_PACKAGES[@]}" "${CHECK_PACKAGES[@]}")
+for group in "$@"; do
+  case $group in
+    --run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+    arm64) PACKAGES+=("${ARM64_PACKAGES[@]}") ;;
+    *)
+      echo "usage: setup.sh [--run | arm64]" >&2
+      exit 2
+      ;;
+  esac
+done
 # A test runs the core under a process locale whose decimal point is ",".
 COMMA_LOCALE=de_DE.UTF-8
 
@@ -50,13 +62,27 @@ as_root() {
   fi
 }
 
-# Installed for this machine's architecture (or for all): with a second
-# architecture added, a package can be listed once for each.
-native=$(dpkg --print-architecture)
+# The arm64 packages need dpkg to know the architecture; the apt-get update
+# below then fetches its package lists. (Some arm64 postinst scripts print
+# "Exec format error" where binfmt is not set up for qemu; that is harmless.)
+if [[ " ${PACKAGES[*]}" == *:arm64* ]] && ! dpkg --print-foreign-architectures | grep -qx arm64; then
+  echo "setup.sh: adding the dpkg architecture arm64"
+  as_root dpkg --add-architecture arm64
+fi
+
+# installed NAME[:ARCH]: whether the package is installed for ARCH, by default
+# this machine's. With a second architecture added dpkg-query lists every
+# instance, so each line carries its architecture ("all" for shared packages).
+NATIVE_ARCH=$(dpkg --print-architecture)
+installed() {
+  local arch=$NATIVE_ARCH
+  [[ $1 == *:* ]] && arch=${1#*:}
+  dpkg-query -W -f='${Architecture} ${db:Status-Status}\n' "$1" 2>/dev/null | grep -Eqx "($arch|all) installed"
+}
+
 missing=()
 for package in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${db:Status-Status} ${Architecture}\n' "$package" 2>/dev/null |
-    grep -qE "^installed ($native|all)\$"; then
+  if ! installed "$package"; then
     missing+=("$package")
   fi
 done

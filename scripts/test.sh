@@ -19,7 +19,7 @@ ASAN_BUILD_DIR=${SPULINO_ASAN_BUILD_DIR:-build/asan}
 SOFTWARE_BUILD_DIR=${SPULINO_SOFTWARE_BUILD_DIR:-build/software}
 JOBS=${SPULINO_JOBS:-$(nproc)}
 
-stage_setup() { scripts/setup.sh; }
+stage_setup() { scripts/setup.sh arm64; }
 
 stage_build() {
   cmake --preset dev -B "$BUILD_DIR"
@@ -44,6 +44,22 @@ stage_software() {
   ctest --test-dir "$SOFTWARE_BUILD_DIR" -j "$JOBS" --output-on-failure
 }
 
+# The arm64 cross build with its tests under qemu (the core's tests scaled down by
+# the preset); its pagecalc must answer exactly as the dev tree's, built here if
+# need be. Then its .deb (named, like its control file, by the architecture).
+stage_arm64() {
+  cmake --preset dev -B "$BUILD_DIR" >/dev/null
+  cmake --build "$BUILD_DIR" -j "$JOBS" --target pagecalc
+  local native
+  native=$(cd "$BUILD_DIR" && pwd)/tools/pagecalc/pagecalc
+  cmake --preset arm64 -DSPULINO_NATIVE_PAGECALC="$native"
+  cmake --build --preset arm64 -j "$JOBS"
+  ctest --preset arm64 -j "$JOBS"
+  rm -f build/arm64/spulino_*.deb
+  (cd build/arm64 && cpack -G DEB)
+  dpkg-deb -f build/arm64/spulino_*_arm64.deb Package Architecture Depends
+}
+
 # A minute of fuzzing, half the core from the worked examples, half the software
 # extended type against the x87; scripts/fuzz.sh runs longer.
 stage_fuzz() { scripts/fuzz.sh 60; }
@@ -59,7 +75,7 @@ stage_format() {
   echo "$files" | xargs -d '\n' clang-format --dry-run --Werror
 }
 
-STAGES=(setup build ctest asan software fuzz format)
+STAGES=(setup build ctest asan software arm64 fuzz format)
 
 for stage in "${@:-${STAGES[@]}}"; do
   if ! declare -F "stage_$stage" >/dev/null; then

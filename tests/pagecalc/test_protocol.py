@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""The pagecalc protocol, checked through the real binary: usage test_protocol.py PAGECALC."""
+"""The pagecalc protocol, checked through the real binary: usage test_protocol.py PAGECALC [ARGUMENT...],
+the driver's command line (such as node and its options in front of the WebAssembly build)."""
 
 import json
 import re
@@ -8,7 +9,7 @@ import subprocess
 import sys
 import unittest
 
-PAGECALC = ""
+PAGECALC = []
 
 NOT_MADE = "Dieser Typ wird nicht gefertigt!"
 
@@ -56,7 +57,7 @@ def run(requests, terminator=b"\n"):
     """Feeds all requests in one stream and returns the parsed answers; the
     driver must exit 0 and answer every line with one line of valid UTF-8 JSON."""
     stream = b"".join(encoded(r) + terminator for r in requests)
-    done = subprocess.run([PAGECALC], input=stream, capture_output=True, timeout=120, check=False)
+    done = subprocess.run(PAGECALC, input=stream, capture_output=True, timeout=120, check=False)
     if done.returncode != 0:
         raise AssertionError(f"exit code {done.returncode}: {done.stderr.decode(errors='replace')}")
     lines = done.stdout.decode("utf-8").split("\n")
@@ -262,7 +263,7 @@ class Errors(unittest.TestCase):
 
 class Stream(unittest.TestCase):
     def test_each_answer_is_flushed_before_the_next_request(self):
-        with subprocess.Popen([PAGECALC], stdin=subprocess.PIPE, stdout=subprocess.PIPE) as driver:
+        with subprocess.Popen(PAGECALC, stdin=subprocess.PIPE, stdout=subprocess.PIPE) as driver:
             for text, value in [("1e3", 1000.0), ("2", 2.0)]:
                 driver.stdin.write(json.dumps({"handler": "ReadEditValue", "text": text}).encode() + b"\n")
                 driver.stdin.flush()
@@ -278,7 +279,7 @@ class Stream(unittest.TestCase):
 
     def test_crlf_and_a_last_line_without_newline(self):
         request = encoded({"handler": "ReadEditValue", "text": "3"})
-        done = subprocess.run([PAGECALC], input=request + b"\r\n" + request, capture_output=True, timeout=60)
+        done = subprocess.run(PAGECALC, input=request + b"\r\n" + request, capture_output=True, timeout=60)
         self.assertEqual(done.returncode, 0)
         answers = [json.loads(line) for line in done.stdout.decode().splitlines()]
         self.assertEqual([float.fromhex(a["value"]) for a in answers], [3.0, 3.0])
@@ -291,5 +292,5 @@ class Stream(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    PAGECALC = sys.argv.pop(1)
-    unittest.main()
+    PAGECALC = sys.argv[1:]
+    unittest.main(argv=sys.argv[:1])

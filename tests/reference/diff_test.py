@@ -3,6 +3,8 @@
 
     python3 diff_test.py --self-test          check the model against the worked examples
     python3 diff_test.py PATH/TO/pagecalc     compare many random and hostile requests
+    python3 diff_test.py node --no-experimental-fetch PATH/TO/pagecalc.js
+                                              the same through a driver's command line
 
 Environment: REFERENCE_DIFF_COUNT (requests, default 20000), REFERENCE_DIFF_SEED
 (default 1). Prints the first mismatches in detail and "N passed, M failed";
@@ -578,6 +580,16 @@ PROTOCOL_ERRORS = [
 ]
 
 
+def driver_lines(requests):
+    """The driver's input: one JSON line per request, every third one in plain ASCII, and the
+    PROTOCOL_ERRORS in the middle, so that answers after them are checked for order. Returns the lines
+    and the index of the first protocol error."""
+    lines = [json.dumps(r, ensure_ascii=(i % 3 == 0)) for i, r in enumerate(requests)]
+    middle = len(lines) // 2
+    lines[middle:middle] = PROTOCOL_ERRORS
+    return lines, middle
+
+
 def near_tie_requests():
     """Requests whose stored results lie near a 6-byte rounding half (made by find_near_ties.py)."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "near_ties.jsonl")
@@ -609,8 +621,9 @@ def generate(count, seed):
 
 
 def run_driver(driver, lines):
+    """driver: the command line, a list."""
     data = "".join(line + "\n" for line in lines).encode("utf-8")
-    result = subprocess.run([driver], input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
+    result = subprocess.run(driver, input=data, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=600)
     answers = result.stdout.decode("utf-8", errors="replace").splitlines()
     return result.returncode, answers, result.stderr.decode("utf-8", errors="replace")
 
@@ -649,10 +662,7 @@ def mismatch_class(request, difference):
 
 def diff(driver, count, seed, shown=12):
     requests = generate(count, seed)
-    lines = [json.dumps(r, ensure_ascii=(i % 3 == 0)) for i, r in enumerate(requests)]
-    # the protocol errors go into the middle, so answers after them are checked for order
-    middle = len(lines) // 2
-    lines[middle:middle] = PROTOCOL_ERRORS
+    lines, middle = driver_lines(requests)
     code, answers, stderr = run_driver(driver, lines)
     passed = failed = exponent_skipped = 0
     classes = {}
@@ -709,11 +719,11 @@ def diff(driver, count, seed, shown=12):
 if __name__ == "__main__":
     if sys.argv[1:] == ["--self-test"]:
         sys.exit(self_test())
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         sys.exit(__doc__)
     status = self_test()
     if status:
         sys.exit(status)
     count = int(os.environ.get("REFERENCE_DIFF_COUNT", "20000"))
     seed = int(os.environ.get("REFERENCE_DIFF_SEED", "1"))
-    sys.exit(diff(sys.argv[1], count, seed))
+    sys.exit(diff(sys.argv[1:], count, seed))

@@ -5,12 +5,13 @@
 # read_window.py driving and reading the window through AT-SPI.
 #
 #   tests/ui/atspi/run.sh path/to/spulino
+#   tests/ui/atspi/run.sh qemu-aarch64-static -L / path/to/spulino   a program built for another processor
 #
 # Exits 77 (skipped) when a tool it needs is missing; scripts/setup.sh
 # installs them all.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-program=$1
+program=("$@")  # the program's command line
 
 skip() {
   echo "atspi: skipped, $1" >&2
@@ -34,7 +35,7 @@ done
 # The rest runs inside a D-Bus session of its own.
 if [[ -z ${SPULINO_ATSPI_INSIDE:-} ]]; then
   export SPULINO_ATSPI_INSIDE=1 SPULINO_ATSPI_LAUNCHER=$launcher SPULINO_ATSPI_PYTHON=$python
-  exec dbus-run-session -- "${BASH_SOURCE[0]}" "$program"
+  exec dbus-run-session -- "${BASH_SOURCE[0]}" "${program[@]}"
 fi
 
 work=$(mktemp -d)
@@ -69,7 +70,7 @@ pids+=($!)
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "${program[@]}" >"$work/program.log" 2>&1 &
 pids+=($!)
 
 if ! "$SPULINO_ATSPI_PYTHON" "$here/read_window.py"; then
