@@ -29,6 +29,8 @@ CHECK_PACKAGES=(
   clang libclang-rt-14-dev valgrind clang-format
   # the core in WebAssembly (emscripten's optimizer needs acorn), its tests under node
   emscripten node-acorn nodejs
+  # the web page: its fonts subset at build time, its tests in headless Chromium
+  python3-fonttools python3-brotli chromium
 )
 ARM64_PACKAGES=(
   # cross compiler and the user-mode emulator (both native packages)
@@ -101,4 +103,15 @@ if [[ ${1:-} != --run ]] && ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
     echo "$COMMA_LOCALE UTF-8" | as_root tee -a /etc/locale.gen >/dev/null
   fi
   as_root locale-gen
+fi
+
+# The browser tests' tooling (playwright-core, no browser of its own), pinned by its lock file.
+web_tests=$(cd "$(dirname "$0")/../tests/web" && pwd)
+if [[ ${1:-} != --run ]] && { [[ ! -d $web_tests/node_modules/playwright-core ]] ||
+  [[ $web_tests/package-lock.json -nt $web_tests/node_modules ]]; }; then
+  if ! command -v npm >/dev/null; then
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm
+  fi
+  echo "setup.sh: installing the browser tests' npm packages in tests/web"
+  (cd "$web_tests" && npm ci --no-audit --no-fund --ignore-scripts)
 fi

@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::ofstream out(argv[1], std::ios::binary);
-  out << spulino::formjson::FormsJson().dump(1) << '\n';
+  out << spulino::formjson::FormsJson().dump() << '\n';
   out.close();
   if (!out) {
     std::cerr << "formjson: cannot write " << argv[1] << '\n';

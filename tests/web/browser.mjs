@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the browser tests, the screenshots and the measurements share: the site folder served on
+// loopback by a small static server, and Debian's Chromium started headless with nothing reaching out.
+
+import {createServer} from 'node:http';
+import {accessSync, constants, readFileSync, statSync} from 'node:fs';
+import {delimiter, extname, join, normalize, resolve, sep} from 'node:path';
+import {chromium} from 'playwright-core';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.wasm': 'application/wasm',
+  '.woff2': 'font/woff2',
+  '.svg': 'image/svg+xml',
+  '.png': 'image/png',
+};
+
+// The site folder: SPULINO_SITE, as the build tree's tests set it.
+export function siteFolder() {
+  const site = process.env.SPULINO_SITE;
+  if (!site) throw new Error('SPULINO_SITE must name the built site folder (build/wasm/site)');
+  return resolve(site);
+}
+
+// Serves folder on 127.0.0.1 at a free port; resolves to {url, close}. Paths never leave the folder.
+export function serve(folder) {
+  const root = resolve(folder);
+  const server = createServer((request, response) => {
+    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let file = normalize(join(root, path));
+    if (file !== root && !file.startsWith(root + sep)) {
+      response.writeHead(403).end();
+      return;
+    }
+    try {
+      if (statSync(file).isDirectory()) file = join(file, 'index.html');
+      const body = readFileSync(file);
+      response.writeHead(200, {'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream'});
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  return new Promise((done) => {
+    server.listen(0, '127.0.0.1', () => {
+      done({url: `http://127.0.0.1:${server.address().port}/`, close: () => new Promise((closed) => server.close(closed))});
+    });
+  });
+}
+
+// Chromium: SPULINO_CHROMIUM, else the first chromium on PATH.
+function chromiumPath() {
+  if (process.env.SPULINO_CHROMIUM) return process.env.SPULINO_CHROMIUM;
+  for (const folder of (process.env.PATH ?? '').split(delimiter)) {
+    const candidate = join(folder, 'chromium');
+    try {
+      accessSync(candidate, constants.X_OK);
+      return candidate;
+    } catch {
+      // not in this folder
+    }
+  }
+  throw new Error('no chromium on PATH (Debian package chromium), nor SPULINO_CHROMIUM');
+}
+
+export function launch() {
+  return chromium.launch({
+    executablePath: chromiumPath(),
+    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+      '--disable-default-apps', '--no-default-browser-check'],
+  });
+}
+
+// Opens the page and waits until the core answers.
+export async function openPage(context, url) {
+  const page = await context.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  // A blocked request (the page asks no other host), a failed load: errors too.
+  page.on('console', (message) => {
+    if (message.type() === 'error') errors.push(message.text());
+  });
+  await page.goto(url);
+  await page.waitForSelector('html[data-ready]');
+  page.errors = errors;
+  return page;
+}
+
+// The worked examples as a user enters them: a list's item picked, an edit's text typed key by key.
+export async function enter(page, [control, value]) {
+  const element = page.locator(`#${control}`);
+  if (await element.evaluate((node) => node.tagName === 'SELECT')) {
+    await element.selectOption({label: value});
+  } else {
+    await element.click();
+    await page.keyboard.type(value);
+  }
+}
+
+export const EXAMPLES = JSON.parse(readFileSync(new URL('examples.json', import.meta.url), 'utf-8'));

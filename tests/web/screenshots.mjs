@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The README's pictures of the web page, taken in headless Chromium: each page with its worked example
+// (docs/screenshots/web-page1.png ... web-page5.png), the about box and the window on a phone's width.
+// usage: SPULINO_SITE=build/wasm/site node screenshots.mjs OUT_FOLDER   (scripts/web-screenshots.sh)
+
+import {join} from 'node:path';
+import {EXAMPLES, enter, launch, openPage, serve, siteFolder} from './browser.mjs';
+
+const out = process.argv[2];
+if (!out) throw new Error('usage: node screenshots.mjs OUT_FOLDER');
+const server = await serve(siteFolder());
+const browser = await launch();
+try {
+  const context = await browser.newContext({locale: 'de-DE', viewport: {width: 620, height: 420}});
+  const page = await openPage(context, server.url);
+  const window = page.locator('#Form1');
+  for (const example of EXAMPLES) {
+    await page.locator('[role=tab]').nth(example.page).click();
+    for (const input of example.inputs) await enter(page, input);
+    await page.evaluate(() => document.activeElement?.blur());  // no text cursor in the picture
+    await page.mouse.move(0, 400);
+    await window.screenshot({path: join(out, `web-${example.name}.png`)});
+  }
+  await page.click('#Info1');
+  await page.locator('#AboutBox').screenshot({path: join(out, 'web-about.png')});
+  if (page.errors.length) throw new Error(page.errors.join('\n'));
+  await context.close();
+
+  const phone = await browser.newContext({locale: 'de-DE', viewport: {width: 360, height: 640}, isMobile: true,
+    hasTouch: true, deviceScaleFactor: 2});
+  const small = await openPage(phone, server.url);
+  for (const input of EXAMPLES[0].inputs) await enter(small, input);
+  await small.evaluate(() => document.activeElement?.blur());
+  await small.screenshot({path: join(out, 'web-phone.png')});
+  await phone.close();
+} finally {
+  await browser.close();
+  await server.close();
+}
+console.log(`screenshots.mjs: wrote web-page1.png ... web-page5.png, web-about.png and web-phone.png to ${out}`);

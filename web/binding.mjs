@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The thin layer between a page's elements and its recalculation in the core: gather the handler's
+// selections and texts, ask the core, apply its assignments in order, report its failure. The core
+// (spulino-core.wasm) answers in the JSON of the pagecalc driver; nothing is computed here.
+
+// The core's one entry point: a request object in, the answer object out. The module's answer()
+// passes the request through the heap, so that a pasted text of any length fits.
+export function connectCore(module) {
+  return (request) => {
+    const answer = JSON.parse(module.answer(JSON.stringify(request)));
+    if ('error' in answer) throw new Error(`the core refused ${request.handler}: ${answer.error}`);
+    return answer;
+  };
+}
+
+// Runs handler on what the controls hold now, e.g. Edit8Change with Edit8 "10", Edit9 "10",
+// Edit10 "20" → {assignments: [["Label57", "Caption", "  0.4"]], failure: null}.
+export function recalculate(core, controls, name, handler, decimalSeparator) {
+  const selection = {};
+  for (const list of handler.lists) selection[list] = controls.get(list).element.selectedIndex;
+  const text = {};
+  for (const edit of handler.edits) text[edit] = controls.get(edit).element.value;
+  return core({handler: name, decimalSeparator, selection, text});
+}
+
+// Caption → the label's text (never markup), Color → its background, ShowHint → its hint on or off,
+// Enabled → the edit's enabled state. None of them raises a change event.
+export function apply(controls, colors, hints, [name, property, value]) {
+  const control = controls.get(name);
+  if (!control) return;
+  const {element} = control;
+  switch (property) {
+    case 'Caption':
+      if (control.row.kind === 'Label' || control.row.kind === 'Swatch') element.textContent = value;
+      break;
+    case 'Color':
+      element.style.backgroundColor = colors[value];
+      break;
+    case 'ShowHint':
+      hints.show(element, control.row.hint, value);
+      break;
+    case 'Enabled':
+      element.disabled = !value;
+      break;
+  }
+}
+
+// Every change of one of the page's lists or edits recalculates, applies and reports.
+export function connectHandlers(core, page, forms, controls, hints, decimalSeparator, reportFailure) {
+  for (const name of page.handlers) {
+    const handler = forms.handlers[name];
+    const run = () => {
+      const result = recalculate(core, controls, name, handler, decimalSeparator);
+      for (const assignment of result.assignments) apply(controls, forms.colors, hints, assignment);
+      if (result.failure) reportFailure(result.failure.message);
+    };
+    for (const list of handler.lists) controls.get(list).element.addEventListener('change', run);
+    for (const edit of handler.edits) controls.get(edit).element.addEventListener('input', run);
+  }
+}
+
+// The key filter of every numeric edit: a typed key the core turns into another (the "." into the
+// decimal separator) is typed as that one instead. Pasted text passes as it is, as on the desktop.
+export function filterDecimalKeys(core, edits, decimalSeparator) {
+  const filter = (event) => {
+    if (event.inputType !== 'insertText' || event.data === null || [...event.data].length !== 1) return;
+    const {key} = core({handler: 'DecimalCommaFilter', decimalSeparator, key: event.data});
+    if (key === event.data) return;
+    event.preventDefault();
+    const edit = event.target;
+    edit.setRangeText(key, edit.selectionStart, edit.selectionEnd, 'end');
+    edit.dispatchEvent(new InputEvent('input', {bubbles: true, inputType: 'insertText', data: key}));
+  };
+  for (const edit of edits) edit.addEventListener('beforeinput', filter);
+}
