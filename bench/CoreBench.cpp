@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculation core alone: every recalculation on its worked example and
 // on a failing input, and the two numeric rules each page step uses.
 

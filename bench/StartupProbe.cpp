@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One start-up, timed from main() to the window's first paint, in a process
 // of its own so that its peak memory is its alone. scripts/bench.sh runs it many
 // times, the variants taking turns, and compares their medians.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keystroke path in the real window: from an edit's text change to every
 // label of its page updated. Painting is left out: no events are processed
 // while the clock runs.

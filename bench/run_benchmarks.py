@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the benchmarks of a release tree and prints one Markdown table.
 
     bench/run_benchmarks.py <tree>/bench [<software tree>/bench]

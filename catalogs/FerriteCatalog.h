@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The ferrite toroids of AMIDON Associates Inc.: 10 core types and 8

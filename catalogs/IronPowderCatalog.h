@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The iron-powder toroids of AMIDON Associates Inc.: 23 core sizes and 9

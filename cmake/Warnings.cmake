@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Warnings for the project's own targets. The arithmetic relies on strict x87
 # extended semantics, so nothing here may relax floating-point behaviour.
 function(spulino_set_warnings target)

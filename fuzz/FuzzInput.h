@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How the fuzzer reads its bytes, and how the seed writer lays out the

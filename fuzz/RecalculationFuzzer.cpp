@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: arbitrary bytes through ReadEditValue, FormatFixed and
 // every page recalculation, checking what must hold for any input.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the fuzzer's seed corpus: the worked examples and failing inputs of
 // every page, one file each, into the folder given.
 //   recalculation_fuzz_seeds build/fuzz/seeds

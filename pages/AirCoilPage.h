@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Page "Luftspulen": single-layer air coils by Wheeler's approximation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Page "unbekannte Kerne": the AL value of a core from a test winding, used

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds a release tree with the benchmarks, and a second one of the core on
 # the software extended type, runs all of them and prints one table
 # (benchmark, median, target, met?) and the machine it ran on.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzzers with clang (ASan + UBSan + coverage) in a tree of its own
 # and runs them for a while, the given time split between the two: the core's
 # recalculations from the worked examples, and the software extended type

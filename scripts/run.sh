@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds the release and starts Spulino; arguments go
 # to the program. Installs and builds only what the program needs (no tests,
 # no pagecalc, no benchmarks), so that the first start comes soon.

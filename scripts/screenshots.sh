@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots from the real program: each of the five pages filled with its worked
 # example, and the about box, written to docs/screenshots/. Runs under Qt's offscreen platform, so it needs
 # no display.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages that building, testing and running Spulino
 # need, and the de_DE.UTF-8 locale. Does nothing when all is in place, so it
 # is safe to run before every build. Needs root, or sudo.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds everything with warnings as errors and runs
 # every check: what CI runs.
 #
@@ -78,7 +79,8 @@ stage_wasm() {
 # extended type against the x87; scripts/fuzz.sh runs longer.
 stage_fuzz() { scripts/fuzz.sh 60; }
 
-# The C++ files of the checkout, as the repository's .clang-format wants them.
+# The C++ files of the checkout, as the repository's .clang-format wants them, and
+# the licence line of every source and script file.
 stage_format() {
   local files
   if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
@@ -87,6 +89,28 @@ stage_format() {
     files=$(find . -path ./build -prune -o \( -name '*.cpp' -o -name '*.h' \) -print)
   fi
   echo "$files" | xargs -d '\n' clang-format --dry-run --Werror
+  stage_licence
+}
+
+# Every source and script file names its licence in its first lines, so that a
+# new file cannot slip in without it.
+stage_licence() {
+  local files missing=()
+  if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+    files=$(git ls-files -- '*.cpp' '*.h' '*.py' '*.sh' '*.cmake' '*CMakeLists.txt' '*.js' '*.mjs' '*.css' \
+      '*.html' .ci/run)
+  else
+    files=$(find . \( -path ./build -o -path '*/node_modules' \) -prune -o -type f \( -name '*.cpp' -o -name '*.h' \
+      -o -name '*.py' -o -name '*.sh' -o -name '*.cmake' -o -name CMakeLists.txt -o -name '*.js' -o -name '*.mjs' \
+      -o -name '*.css' -o -name '*.html' \) -print; echo ./.ci/run)
+  fi
+  while IFS= read -r file; do
+    head -n 3 "$file" | grep -q 'SPDX-License-Identifier: GPL-3.0-or-later' || missing+=("$file")
+  done <<<"$files"
+  if ((${#missing[@]})); then
+    echo "test.sh: no SPDX-License-Identifier line in: ${missing[*]}" >&2
+    return 1
+  fi
 }
 
 STAGES=(setup build ctest asan software arm64 wasm fuzz format)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Turns a control table (forms/ControlTable.h) into widgets: one widget per row, its object name the

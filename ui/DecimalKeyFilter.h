@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The key filter of every numeric edit (the form designer's Edit1KeyPress to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // MakeFont maps each designer font of the forms to an installed look-alike;

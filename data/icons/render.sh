@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the committed PNG icons from their SVG drawings; run it after changing a drawing.
 # Needs rsvg-convert (Debian package librsvg2-bin).
 set -eu

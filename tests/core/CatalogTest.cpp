@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Invariants of the three catalogs and the facts the pages rely on.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numeric rules against MPFR as an independent reference for rounding.
 
 #include <gtest/gtest.h>

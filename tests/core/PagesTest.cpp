@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Each page's recalculation on worked examples and failing inputs, as the
 // full ordered list of assignments it yields.
 

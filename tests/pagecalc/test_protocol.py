@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The pagecalc protocol, checked through the real binary: usage test_protocol.py PAGECALC [ARGUMENT...],
 the driver's command line (such as node and its options in front of the WebAssembly build)."""
 

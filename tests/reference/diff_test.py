@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Differential test: the pagecalc driver against the second model in this folder.
 
     python3 diff_test.py --self-test          check the model against the worked examples

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Searches page requests whose stored results lie close to a 6-byte rounding half.
 
 A stored result shows every bit only when its caption carries enough digits, and

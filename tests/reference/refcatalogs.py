@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The three core catalogs, typed in again from the makers' tables for the second model.
 
 Numbers are kept as the decimal texts of the tables and turned into 6-byte values

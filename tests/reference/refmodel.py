@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Second, independent model of Spulino's page arithmetic, in exact rationals.
 
 Every value is a Fraction; each operation is rounded the way the x87 FPU rounds

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The six page recalculations of the second model.
 
 Each handler takes the request's selection indices, edit texts and decimal

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile text pasted into the real window: long, control characters,
 // right-to-left marks and foreign digits, emoji, blanks only. Each must give
 // one clear conversion message quoting the whole text, and leave every other

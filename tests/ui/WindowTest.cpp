@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end flows through the real window: keys typed into the edits, items
 // picked from the lists, and what the labels, colours and enabled states show
 // afterwards. Every flow runs with "," and with "." as the locale's separator.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pagecalc: JSON Lines on standard input, one answer line per request on
 // standard output, until the input ends.
 

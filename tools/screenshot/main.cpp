@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes a picture of each of the five pages of the real main window, filled with the page's worked example,
 // and one of the about box: page1.png ... page5.png and about.png in the folder given as the only argument.
 // Meant for the offscreen platform. Exits 1, naming the control, when an example's control or list item is
