@@ -9,26 +9,16 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <random>
 #include <string>
 
 #include "numeric/EditValue.h"
 #include "numeric/Extended.h"
 #include "numeric/HardwareExtended.h"
+#include "tests/extended/X87Bytes.h"
 
 namespace spulino::numeric {
 namespace {
-
-ExtendedFields FieldsOfBytes(long double x) {
-  ExtendedFields fields;
-  std::uint16_t signAndExponent = 0;
-  std::memcpy(&fields.significand, &x, sizeof fields.significand);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof signAndExponent);
-  fields.biasedExponent = signAndExponent & kExtendedMaxExponent;
-  fields.negative = (signAndExponent & 0x8000) != 0;
-  return fields;
-}
 
 // The root's integer arithmetic for constant evaluation gives the bits of
 // the hardware's fsqrt (taken from it): √2, √0.1, a denormal's, the largest.
@@ -47,7 +37,7 @@ TEST(HardwareExtended, FieldsAreTheBytesOfLongDouble) {
   for (int i = 0; i < 20000; ++i) {
     const ExtendedFields fields{random(), static_cast<int>(random() % 0x8000), (random() & 1) != 0};
     const HardwareExtended x = HardwareExtended::FromFields(fields);
-    ASSERT_EQ(FieldsOfBytes(x.Native()), fields);
+    ASSERT_EQ(testing::FieldsOf(x.Native()), fields);
     ASSERT_EQ(x.Fields(), fields);
   }
 }
@@ -71,7 +61,7 @@ TEST(HardwareExtended, LongDigitStringsReadLikeGlibcStrtold) {
       ASSERT_TRUE(converted.failure) << text;
     } else {
       ASSERT_FALSE(converted.failure) << text;
-      ASSERT_EQ(converted.value.Fields(), FieldsOfBytes(expected)) << text;
+      ASSERT_EQ(converted.value.Fields(), testing::FieldsOf(expected)) << text;
     }
   }
   freelocale(c);

@@ -14,28 +14,10 @@
 #include "numeric/ExtendedFields.h"
 #include "numeric/SoftwareExtended.h"
 #include "tests/extended/Operands.h"
+#include "tests/extended/X87Bytes.h"
 
 namespace spulino::numeric::testing {
 namespace {
-
-long double LongDoubleOf(const ExtendedFields& fields) {
-  long double x = 0;
-  const auto signAndExponent =
-      static_cast<std::uint16_t>((fields.negative ? 0x8000 : 0) | (fields.biasedExponent & kExtendedMaxExponent));
-  std::memcpy(&x, &fields.significand, sizeof fields.significand);
-  std::memcpy(reinterpret_cast<unsigned char*>(&x) + 8, &signAndExponent, sizeof signAndExponent);
-  return x;
-}
-
-ExtendedFields FieldsOf(long double x) {
-  ExtendedFields fields;
-  std::uint16_t signAndExponent = 0;
-  std::memcpy(&fields.significand, &x, sizeof fields.significand);
-  std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&x) + 8, sizeof signAndExponent);
-  fields.biasedExponent = signAndExponent & kExtendedMaxExponent;
-  fields.negative = (signAndExponent & 0x8000) != 0;
-  return fields;
-}
 
 // FSQRT itself, not the library's sqrtl with its error handling.
 long double HardwareSqrt(long double x) {
