@@ -83,6 +83,9 @@ class Real48 {
     return ExtendedFields{significand, biased - kExponentBias + kExtendedBias, x.negative};
   }
 
+  // The value with the other sign, as a table writes -0.5_r; zero stays +0.
+  constexpr Real48 operator-() const { return IsZero() ? *this : Real48(bits_ ^ kSignMask); }
+
   friend constexpr bool operator==(Real48, Real48) = default;
 
  private:

@@ -5,8 +5,10 @@
 
 #include "catalogs/FerriteCatalog.h"
 #include "catalogs/IronPowderCatalog.h"
+#include "catalogs/PermeabilityCatalog.h"
 #include "catalogs/SiferritCatalog.h"
 #include "pages/AirCoilPage.h"
+#include "pages/ChokePage.h"
 #include "pages/FerritePage.h"
 #include "pages/IronPowderPage.h"
 #include "pages/SiferritPage.h"
@@ -17,6 +19,7 @@ namespace {
 
 using catalogs::FerriteCatalog;
 using catalogs::IronPowderCatalog;
+using catalogs::PermeabilityCatalog;
 using catalogs::SiferritCatalog;
 
 // Inputs of each handler, in the order its recalculation reads them.
@@ -32,8 +35,11 @@ constexpr std::array<std::string_view, 3> kSiferritEdits{"Edit11", "Edit12", "Ed
 constexpr std::array<std::string_view, 4> kUnknownCoreEdits{"Edit4", "Edit5", "Edit6", "Edit7"};
 constexpr std::array<std::string_view, 3> kAirCoilInductanceEdits{"Edit8", "Edit9", "Edit10"};
 constexpr std::array<std::string_view, 3> kAirCoilTurnsEdits{"Edit14", "Edit15", "Edit16"};
+constexpr std::array<std::string_view, 2> kChokeLists{"ComboBox7", "ComboBox8"};
+constexpr std::array kChokeSizes{FerriteCatalog::CoreCount(), PermeabilityCatalog::MaterialCount()};
+constexpr std::array<std::string_view, 4> kChokeEdits{"Edit20", "Edit21", "Edit22", "Edit23"};
 
-const std::array<Handler, 6> kHandlers{{
+const std::array<Handler, 7> kHandlers{{
     {"ComboBox1Change", kIronPowderLists, kIronPowderSizes, kIronPowderEdits,
      [](const HandlerInputs& in) {
        return ComboBox1Change({in.selections[0], in.selections[1], in.texts[0], in.texts[1], in.texts[2]}, in.locale);
@@ -66,6 +72,11 @@ const std::array<Handler, 6> kHandlers{{
      kAirCoilTurnsEdits,
      [](const HandlerInputs& in) {
        return Edit14Change({in.texts[0], in.texts[1], in.texts[2]}, in.locale);
+     }},
+    {"ComboBox7Change", kChokeLists, kChokeSizes, kChokeEdits,
+     [](const HandlerInputs& in) {
+       return ComboBox7Change(
+           {in.selections[0], in.selections[1], in.texts[0], in.texts[1], in.texts[2], in.texts[3]}, in.locale);
      }},
 }};
 

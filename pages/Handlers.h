@@ -28,8 +28,8 @@ struct Handler {
   Recalculation (*recalculate)(const HandlerInputs& inputs);
 };
 
-// The six handlers: ComboBox1Change, ComboBox5Change, ComboBox3Change,
-// Edit4Change, Edit8Change, Edit14Change, in page order.
+// The seven handlers: ComboBox1Change, ComboBox5Change, ComboBox3Change,
+// Edit4Change, Edit8Change, Edit14Change, ComboBox7Change, in page order.
 std::span<const Handler> AllHandlers();
 
 // FindHandler("Edit4Change") → its entry; an unknown name → nullptr.

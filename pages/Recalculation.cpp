@@ -9,6 +9,7 @@ std::string_view PropertyName(Property property) {
     case Property::Color: return "Color";
     case Property::ShowHint: return "ShowHint";
     case Property::Enabled: return "Enabled";
+    case Property::Curve: return "Curve";
   }
   return "";
 }

@@ -22,15 +22,16 @@ namespace spulino::pages {
 
 using numeric::Extended;
 
-enum class Property { Caption, Color, ShowHint, Enabled };
+// Curve: the sampled points of a plot, as a text (pages/ChokePage.h).
+enum class Property { Caption, Color, ShowHint, Enabled, Curve };
 
-// "Caption", "Color", "ShowHint", "Enabled".
+// "Caption", "Color", "ShowHint", "Enabled", "Curve".
 std::string_view PropertyName(Property property);
 
 struct Assignment {
   std::string_view control;  // the control's name, such as "Label9"; static storage
   Property property;
-  std::variant<std::string, catalogs::Color, bool> value;  // by property: text, colour, flag, flag
+  std::variant<std::string, catalogs::Color, bool> value;  // by property: text, colour, flag, flag, text
   friend bool operator==(const Assignment&, const Assignment&) = default;
 };
 
@@ -78,6 +79,10 @@ class Recalculator {
   void Enabled(std::string_view control, bool enabled) {
     if (Assignment* a = Next(control, Property::Enabled)) a->value = enabled;
   }
+  void Curve(std::string_view control, std::string&& points) {
+    if (Assignment* a = Next(control, Property::Curve)) a->value = std::move(points);
+  }
+  bool Failed() const { return result_.failure.has_value(); }
 
   Recalculation Finish() && { return std::move(result_); }
 
