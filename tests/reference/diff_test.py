@@ -438,6 +438,9 @@ TYPICAL = {
     "frequency": lambda rng: log_uniform(rng, 0, 7),
     "turns": lambda rng: log_uniform(rng, 0, 4),
     "mm": lambda rng: log_uniform(rng, -1, 3),
+    "MHz": lambda rng: log_uniform(rng, -2, 4),
+    "pF": lambda rng: log_uniform(rng, -1, 3),
+    "ohm": lambda rng: log_uniform(rng, 1, 5),
 }
 
 EDIT_MEANING = {
@@ -447,6 +450,7 @@ EDIT_MEANING = {
     "Edit4": "turns", "Edit5": "inductance", "Edit6": "inductance", "Edit7": "turns",
     "Edit8": "turns", "Edit9": "mm", "Edit10": "mm",
     "Edit14": "inductance", "Edit15": "mm", "Edit16": "mm",
+    "Edit20": "turns", "Edit21": "MHz", "Edit22": "pF", "Edit23": "ohm",
 }
 
 
@@ -534,6 +538,7 @@ def sweep_requests():
         ("ComboBox1Change", {"Edit1": "10", "Edit3": "7000", "Edit2": "20"}),
         ("ComboBox5Change", {"Edit17": "100", "Edit18": "1000", "Edit19": "10"}),
         ("ComboBox3Change", {"Edit11": "100", "Edit12": "1000", "Edit13": "10"}),
+        ("ComboBox7Change", {"Edit20": "11", "Edit21": "7.1", "Edit22": "2", "Edit23": "1000"}),
     ]:
         (first, n), (second, m) = refpages.INPUTS[handler][0].items()
         for i in range(-1, n):
@@ -556,6 +561,14 @@ def worked_requests():
             out.append({"handler": handler, "text": dict(zip(edits, texts))})
     out.append({"handler": "Edit14Change", "decimalSeparator": ",",
                 "text": {"Edit14": "0,4", "Edit15": "10", "Edit16": "20"}})
+    # the choke page: data points, between them, the ends of the data and beyond, a Cs resonance, a
+    # threshold never reached, and the whole data range in the band
+    for material, texts in [(0, ("11", "7.31", "", "1000")), (0, ("1", "1.84", "", "")), (0, ("11", "28.9", "", "")),
+                            (0, ("11", "7.1", "3", "1000")), (0, ("11", "0.01", "", "")), (0, ("11", "1800", "", "")),
+                            (0, ("11", "0.0099", "", "")), (0, ("11", "1801", "", "")), (2, ("20", "50", "5", "500")),
+                            (3, ("2", "100", "1", "1e9")), (4, ("5", "1", "", "0")), (5, ("8", "3.5", "", "-1"))]:
+        out.append({"handler": "ComboBox7Change", "selection": {"ComboBox7": 9, "ComboBox8": material},
+                    "text": dict(zip(("Edit20", "Edit21", "Edit22", "Edit23"), texts))})
     for text in ["", " 7 ", "7,", ",", "1e3", "1e", "-", "+", "   ", "1.5", "2" + " " * 62 + "xxxxxxx",
                  "x" + "0" * 69, "1e40", "0," + "0" * 60 + "1e99"]:
         out.append({"handler": "ReadEditValue", "decimalSeparator": ",", "text": text})

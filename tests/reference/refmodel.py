@@ -336,3 +336,30 @@ def to_hex(x):
     fraction = "%016x" % ((m - 2**63) << 1)
     fraction = fraction.rstrip("0")
     return "%s0x1%sp%+d" % (sign, "." + fraction if fraction else "", e)
+
+
+# ---------------------------------------------------------------------------
+# The natural logarithm as the core computes it: the atanh series in a fixed
+# order of extended operations (see numeric/Logarithm.h for the recipe)
+
+LN2_HIGH = Fraction(0xB17217F7D1CF0000, 2**64)  # ln 2 cut to 48 bits
+LN2_LOW = Fraction(0xF35793C7673007E6, 2**113)  # the rest, to 64 bits
+SQRT2_SIGNIFICAND = 0xB504F333F9DE6484
+
+
+def ln(x):
+    """ln x for a positive extended value x, operation by operation as the core rounds it."""
+    k = x.numerator.bit_length() - x.denominator.bit_length()
+    if Fraction(2) ** k > x:
+        k -= 1
+    m = x / Fraction(2) ** k  # in [1, 2), exact
+    if m * 2**63 > SQRT2_SIGNIFICAND:
+        m, k = m / 2, k + 1
+    one = Fraction(1)
+    s = div(sub(m, one), add(m, one))
+    s2 = mul(s, s)
+    p = div(one, Fraction(27))
+    for j in range(12, -1, -1):
+        p = add(div(one, Fraction(2 * j + 1)), mul(s2, p))
+    ln_m = mul(mul(s, p), Fraction(2))
+    return add(mul(Fraction(k), LN2_HIGH), add(mul(Fraction(k), LN2_LOW), ln_m))
