@@ -83,6 +83,7 @@ QTabWidget* MainWindow::MakeNotebook() {
   addPage(new ui::SiferritPage(context), forms::SiferritForm());
   addPage(new ui::UnknownCorePage(context), forms::UnknownCoreForm());
   addPage(new ui::AirCoilPage(context), forms::AirCoilForm());
+  addPage(new ui::ChokePage(context), forms::ChokeForm());
   notebook->setCurrentIndex(0);
   ui::AnnounceTabChanges(notebook->tabBar());
   return notebook;

@@ -14,8 +14,9 @@
 
 namespace spulino::forms {
 
-// A swatch is a label whose colour is what it shows (half of a colour code).
-enum class Kind { List, Edit, Label, Swatch, Group, Panel, Picture, Button };
+// A swatch is a label whose colour is what it shows (half of a colour code);
+// a plot draws the points of its Curve assignments (pages/ChokePage.h).
+enum class Kind { List, Edit, Label, Swatch, Group, Panel, Picture, Button, Plot };
 
 // x, y within the parent (the page or the named group); width × height. Pixels.
 struct Place {
@@ -62,7 +63,7 @@ struct ControlRow {
   std::string_view name;  // the object name, e.g. "Label9"
   Kind kind;
   Place place;
-  std::string_view caption;  // labels, groups and buttons; a picture's resource path
+  std::string_view caption;  // labels, groups and buttons; a picture's resource path; an edit's first text
   Look look{};
   Hint hint{};
   std::string_view parent{};  // the holding group or panel, empty = the page

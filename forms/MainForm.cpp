@@ -11,7 +11,7 @@ constexpr std::array kMenu{
     MenuItem{"Help1", "&Help", MenuItem::Command::ShowHelp},
 };
 
-constexpr std::array kPages{&IronPowderForm, &FerriteForm, &SiferritForm, &UnknownCoreForm, &AirCoilForm};
+constexpr std::array kPages{&IronPowderForm, &FerriteForm, &SiferritForm, &UnknownCoreForm, &AirCoilForm, &ChokeForm};
 
 }  // namespace
 

@@ -125,9 +125,8 @@ std::string Band(ChokeModel& model, const std::vector<Sample>& samples, Extended
   std::size_t low = peak, high = peak;
   while (low > 0 && samples[low - 1].impedance.z >= threshold) --low;
   while (high + 1 < samples.size() && samples[high + 1].impedance.z >= threshold) ++high;
-  const Extended from =
-      low == 0 ? samples[0].place.f
-               : model.Edge(samples[low - 1].place, AsEndOfPrevious(samples[low].place), threshold);
+  const Extended from = low == 0 ? samples[0].place.f
+                                 : model.Edge(samples[low - 1].place, AsEndOfPrevious(samples[low].place), threshold);
   const Extended to = high + 1 == samples.size()
                           ? samples[high].place.f
                           : model.Edge(AsEndOfPrevious(samples[high + 1].place), samples[high].place, threshold);

@@ -75,8 +75,8 @@ const std::array<Handler, 7> kHandlers{{
      }},
     {"ComboBox7Change", kChokeLists, kChokeSizes, kChokeEdits,
      [](const HandlerInputs& in) {
-       return ComboBox7Change(
-           {in.selections[0], in.selections[1], in.texts[0], in.texts[1], in.texts[2], in.texts[3]}, in.locale);
+       return ComboBox7Change({in.selections[0], in.selections[1], in.texts[0], in.texts[1], in.texts[2], in.texts[3]},
+                              in.locale);
      }},
 }};
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Takes the README's screenshots from the real program: each of the five pages filled with its worked
+# Takes the README's screenshots from the real program: each of the six pages filled with its worked
 # example, and the about box, written to docs/screenshots/. Runs under Qt's offscreen platform, so it needs
 # no display.
 #
@@ -24,4 +24,4 @@ chmod 700 "$runtime"
 
 mkdir -p "$out"
 QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime "$build/tools/screenshot/spulino_screenshot" "$out"
-echo "screenshots.sh: wrote page1.png ... page5.png and about.png to $out"
+echo "screenshots.sh: wrote page1.png ... page6.png and about.png to $out"

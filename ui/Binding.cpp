@@ -10,6 +10,7 @@
 #include <variant>
 #include <vector>
 
+#include "ui/CurvePlot.h"
 #include "ui/OutputLabel.h"
 
 namespace spulino::ui {
@@ -49,6 +50,8 @@ void Apply(const Controls& controls, const pages::Assignment& assignment) {
       if (const auto* text = std::get_if<std::string>(&assignment.value)) {
         if (auto* output = qobject_cast<OutputLabel*>(widget)) {
           output->ShowText(ToQString(*text));
+        } else if (auto* plot = qobject_cast<CurvePlot*>(widget)) {
+          plot->ShowSummary(ToQString(*text));
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
           label->setText(ToQString(*text));
         }
@@ -68,6 +71,11 @@ void Apply(const Controls& controls, const pages::Assignment& assignment) {
       break;
     case pages::Property::Enabled:
       if (const auto* enabled = std::get_if<bool>(&assignment.value)) widget->setEnabled(*enabled);
+      break;
+    case pages::Property::Curve:
+      if (const auto* points = std::get_if<std::string>(&assignment.value)) {
+        if (auto* plot = qobject_cast<CurvePlot*>(widget)) plot->ShowCurve(ToQString(*points));
+      }
       break;
   }
 }

@@ -23,8 +23,9 @@ inline constexpr char kApplicationTitle[] = "Spulino";
 // Edit8Change with Edit8 "10", Edit9 "10", Edit10 "20" → Label57 "  0.4".
 pages::Recalculation Recalculate(const Controls& controls, const pages::Handler& handler, numeric::InputLocale locale);
 
-// Caption → label text, Color → background, ShowHint → tooltip on or off,
-// Enabled → enabled state. None of them raises a change signal; a caption or
+// Caption → label text (a plot's: what it says to a screen reader), Color →
+// background, ShowHint → tooltip on or off, Enabled → enabled state, Curve →
+// a plot's points. None of them raises a change signal; a caption or
 // a swatch's colour that changes what an output label reads out raises a
 // text update for assistive technology.
 void Apply(const Controls& controls, const pages::Assignment& assignment);

@@ -13,6 +13,7 @@
 #include <initializer_list>
 
 #include "ui/Accessibility.h"
+#include "ui/CurvePlot.h"
 #include "ui/OutputLabel.h"
 #include "ui/Pictures.h"
 
@@ -77,8 +78,8 @@ QWidget* MakeList(const ControlRow& row, QWidget* parent) {
   return list;
 }
 
-QWidget* MakeEdit(QObject* keyFilter, QWidget* parent) {
-  auto* edit = new QLineEdit(parent);
+QWidget* MakeEdit(const ControlRow& row, QObject* keyFilter, QWidget* parent) {
+  auto* edit = new QLineEdit(ToQString(row.caption), parent);
   if (keyFilter != nullptr) edit->installEventFilter(keyFilter);
   return edit;
 }
@@ -121,13 +122,14 @@ QWidget* MakeButton(const ControlRow& row, QWidget* parent) {
 QWidget* Make(const ControlRow& row, QObject* keyFilter, QWidget* parent) {
   switch (row.kind) {
     case Kind::List: return MakeList(row, parent);
-    case Kind::Edit: return MakeEdit(keyFilter, parent);
+    case Kind::Edit: return MakeEdit(row, keyFilter, parent);
     case Kind::Label:
     case Kind::Swatch: return MakeLabel(row, parent);
     case Kind::Group: return new QGroupBox(ToQString(row.caption), parent);
     case Kind::Panel: return MakePanel(parent);
     case Kind::Picture: return MakePicture(row, parent);
     case Kind::Button: return MakeButton(row, parent);
+    case Kind::Plot: return new CurvePlot(parent);
   }
   return new QWidget(parent);
 }

@@ -18,4 +18,7 @@ UnknownCorePage::UnknownCorePage(const PageContext& context, QWidget* parent)
 AirCoilPage::AirCoilPage(const PageContext& context, QWidget* parent)
     : CalculatorPage(forms::AirCoilForm(), context, parent) {}
 
+ChokePage::ChokePage(const PageContext& context, QWidget* parent)
+    : CalculatorPage(forms::ChokeForm(), context, parent) {}
+
 }  // namespace spulino::ui

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The five pages of the notebook, in tab order. Each builds its controls from
+// The six pages of the notebook, in tab order. Each builds its controls from
 // its own table when first shown or built (CalculatorPage::Build).
 
 #include "ui/CalculatorPage.h"
@@ -46,6 +46,14 @@ class AirCoilPage : public CalculatorPage {
 
  public:
   explicit AirCoilPage(const PageContext& context, QWidget* parent = nullptr);
+};
+
+// "Drosseln": the impedance of a ferrite choke over frequency, recalculated by ComboBox7Change.
+class ChokePage : public CalculatorPage {
+  Q_OBJECT
+
+ public:
+  explicit ChokePage(const PageContext& context, QWidget* parent = nullptr);
 };
 
 }  // namespace spulino::ui

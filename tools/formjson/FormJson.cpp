@@ -36,6 +36,7 @@ std::string_view KindName(forms::Kind kind) {
     case forms::Kind::Panel: return "Panel";
     case forms::Kind::Picture: return "Picture";
     case forms::Kind::Button: return "Button";
+    case forms::Kind::Plot: return "Plot";
   }
   return "";
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Takes a picture of each of the five pages of the real main window, filled with the page's worked example,
-// and one of the about box: page1.png ... page5.png and about.png in the folder given as the only argument.
+// Takes a picture of each of the six pages of the real main window, filled with the page's worked example,
+// and one of the about box: page1.png ... page6.png and about.png in the folder given as the only argument.
 // Meant for the offscreen platform. Exits 1, naming the control, when an example's control or list item is
 // missing, and when a recalculation fails with a message box, so that a picture never silently shows the
 // wrong state.
@@ -43,6 +43,7 @@ const std::vector<PageExample> kExamples = {
     {"page4.png", {{"Edit4", "10"}, {"Edit5", "4"}, {"Edit6", "10"}, {"Edit7", "20"}}},
     {"page5.png",
      {{"Edit8", "20"}, {"Edit9", "25"}, {"Edit10", "30"}, {"Edit14", "0.4"}, {"Edit15", "10"}, {"Edit16", "20"}}},
+    {"page6.png", {{"ComboBox7", "FT240"}, {"ComboBox8", "43"}, {"Edit20", "11"}, {"Edit21", "7.1"}, {"Edit22", "3"}}},
 };
 
 [[noreturn]] void Fail(const QString& what) {
@@ -96,7 +97,7 @@ int main(int argc, char* argv[]) {
   window.show();
   auto* notebook = window.findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
   if (notebook == nullptr) Fail(QStringLiteral("no notebook TabbedNotebook1"));
-  if (notebook->count() != static_cast<int>(kExamples.size())) Fail(QStringLiteral("the notebook has not five pages"));
+  if (notebook->count() != static_cast<int>(kExamples.size())) Fail(QStringLiteral("the notebook has not six pages"));
 
   for (int page = 0; page < notebook->count(); ++page) {
     notebook->setCurrentIndex(page);
