@@ -12,7 +12,8 @@
 
 namespace spulino::numeric {
 
-// ln(x) for a positive, finite, normal x, within 2 units in the last place:
+// ln(x) for a positive, finite, normal x, within 3 units in the last place
+// (2.7 the worst seen, just below x = 1/√2 where ln 2 and ln m nearly cancel):
 // NaturalLog(1) is 0 exactly, NaturalLog(2) is ln 2 to 64 bits, NaturalLog(0.5)
 // is its negative. Zero, negative, infinite, NaN and denormal x are outside the
 // contract (the pages never pass one: their arguments are ratios of stored

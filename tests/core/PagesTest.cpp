@@ -334,7 +334,7 @@ TEST(AirCoilPage, Edit8ChangeAndEdit14Change) {
 }
 
 TEST(Handlers, NameTheirInputsInReadingOrder) {
-  ASSERT_EQ(AllHandlers().size(), 6u);
+  ASSERT_EQ(AllHandlers().size(), 7u);
   const Handler* ironPowder = FindHandler("ComboBox1Change");
   ASSERT_NE(ironPowder, nullptr);
   EXPECT_EQ(ironPowder->lists[0], "ComboBox2");
