@@ -38,6 +38,7 @@
 #include "catalogs/Color.h"
 #include "ui/Binding.h"
 #include "ui/CalculatorPage.h"
+#include "ui/CurvePlot.h"
 #include "ui/Pictures.h"
 
 namespace spulino {
@@ -173,6 +174,7 @@ class WindowTest : public QObject {
   void pageFlows_data();
   void pageFlows();
   void pagesAreBuiltWhenFirstNeeded();
+  void chokePlotShowsTheCurveAndItsMarker();
   void tabOrder();
   void keysAfterDisablingGoNowhere_data();
   void keysAfterDisablingGoNowhere();
@@ -274,7 +276,8 @@ void WindowTest::startState() {
 
   auto* notebook = window->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
   QVERIFY(notebook != nullptr);
-  const QStringList tabs{"Eisenpulver T..-..", "Ferrit FT..-..", "SIFERRIT", "unbekannte Kerne", "Luftspulen"};
+  const QStringList tabs{"Eisenpulver T..-..", "Ferrit FT..-..", "SIFERRIT",
+                         "unbekannte Kerne",   "Luftspulen",     "Drosseln"};
   QCOMPARE(notebook->count(), tabs.size());
   for (int tab = 0; tab < tabs.size(); ++tab) QCOMPARE(notebook->tabText(tab), tabs[tab]);
   QCOMPARE(notebook->currentIndex(), 0);
@@ -283,8 +286,9 @@ void WindowTest::startState() {
 
   // The lists hold their catalogs and have nothing selected.
   const std::vector<std::tuple<const char*, int, const char*, const char*>> lists{
-      {"ComboBox2", 23, "T12", "T400A"}, {"ComboBox1", 9, "0", "26"},       {"ComboBox5", 10, "FT23", "FT240"},
-      {"ComboBox6", 8, "43", "77"},      {"ComboBox3", 19, "R2,5", "R200"}, {"ComboBox4", 8, "N27", "N67"}};
+      {"ComboBox2", 23, "T12", "T400A"},  {"ComboBox1", 9, "0", "26"},       {"ComboBox5", 10, "FT23", "FT240"},
+      {"ComboBox6", 8, "43", "77"},       {"ComboBox3", 19, "R2,5", "R200"}, {"ComboBox4", 8, "N27", "N67"},
+      {"ComboBox7", 10, "FT23", "FT240"}, {"ComboBox8", 6, "43", "77"}};
   for (const auto& [name, count, first, last] : lists) {
     auto* list = window->findChild<QComboBox*>(name);
     QVERIFY2(list != nullptr, name);
@@ -294,11 +298,13 @@ void WindowTest::startState() {
     QCOMPARE(list->currentIndex(), -1);
     QCOMPARE(list->palette().color(QPalette::Button), ToQColor(Color::clYellow));
   }
-  // Nineteen numeric edits, all empty, enabled and named for a screen reader.
+  // Twenty-three numeric edits, enabled and named for a screen reader, all empty but the choke's threshold.
   const QList<QLineEdit*> edits = window->findChildren<QLineEdit*>(QRegularExpression(QStringLiteral("^Edit\\d+$")));
-  QCOMPARE(edits.size(), 19);
+  QCOMPARE(edits.size(), 23);
   for (const QLineEdit* edit : edits) {
-    QVERIFY2(edit->text().isEmpty() && edit->isEnabled(), qPrintable(edit->objectName()));
+    const bool threshold = edit->objectName() == QStringLiteral("Edit23");
+    QVERIFY2(edit->text() == (threshold ? QStringLiteral("1000") : QString()) && edit->isEnabled(),
+             qPrintable(edit->objectName()));
     QVERIFY2(!edit->accessibleName().isEmpty(), qPrintable(edit->objectName()));
   }
   for (const char* output :
@@ -306,7 +312,8 @@ void WindowTest::startState() {
         "Label21",  "Label24",  "Label38",  "Label40",  "Label111", "Label112", "Label113", "Label118", "Label119",
         "Label120", "Label121", "Label122", "Label123", "Label135", "Label136", "Label141", "Label147", "Label148",
         "Label77",  "Label78",  "Label79",  "Label65",  "Label67",  "Label154", "Label155", "Label66",  "Label80",
-        "Label81",  "Label92",  "Label98",  "Label100", "Label43",  "Label49",  "Label50",  "Label57",  "Label104"}) {
+        "Label81",  "Label92",  "Label98",  "Label100", "Label43",  "Label49",  "Label50",  "Label57",  "Label104",
+        "Label165", "Label166", "Label167", "Label168", "Label169", "Label170", "Label171"}) {
     auto* label = window->findChild<QLabel*>(output);
     QVERIFY2(label != nullptr && label->text().isEmpty(), output);
     QVERIFY2(!label->accessibleName().isEmpty(), output);
@@ -417,6 +424,13 @@ void WindowTest::pageFlows_data() {
         {{Pick("ComboBox4", "N30")},
          {},
          {Shows("Label65", " 440"), Shows("Label67", "B64290-P35-X830"), Enabled("Edit11", true)}}}},
+      {"choke: FT240-43, 11 turns at 7.1 MHz",
+       {{{Pick("ComboBox7", "FT240"), Pick("ComboBox8", "43"), Type("Edit20", "11"), Type("Edit21", "7.1")},
+         {},
+         {Holds("Edit21", "7.1"), Holds("Edit23", "1000"), Shows("Label165", " 324.7"), Shows("Label166", " 228.0"),
+          Shows("Label167", " 1683.1"), Shows("Label168", " 2397.1"), Shows("Label169", " 2929.0"),
+          Shows("Label170", "  53.73"), Shows("Label171", "wirksam von 1.43 bis 1800.00 MHz")}},
+        {{Type("Edit20", "x")}, {"'11x' ist kein gültiger Gleitkommawert."}, {Shows("Label169", " 2929.0")}}}},
   };
   for (const auto& [name, flow] : flows) {
     QTest::addRow("%s [,]", name) << U',' << flow;
@@ -456,7 +470,7 @@ void WindowTest::pagesAreBuiltWhenFirstNeeded() {
   const auto window = OpenWindow(U',');
   QVERIFY(window);
   auto* notebook = window->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
-  QCOMPARE(notebook->count(), 5);
+  QCOMPARE(notebook->count(), 6);
   QVERIFY(window->findChild<QComboBox*>(QStringLiteral("ComboBox2"))->isVisible());
   for (const char* later : {"ComboBox5", "ComboBox3", "Edit4", "Edit8", "AboutBox", "HelpWindow"})
     QVERIFY2(window->findChild<QWidget*>(later) == nullptr, later);
@@ -478,8 +492,42 @@ void WindowTest::pagesAreBuiltWhenFirstNeeded() {
   QVERIFY(ferriteCore != nullptr && ferriteCore->isVisible());
   QCOMPARE(notebook->widget(1), window->Page(1));
 
-  QCOMPARE(window->Page(5), nullptr);
+  QCOMPARE(window->Page(6), nullptr);
   QCOMPARE(window->Page(-1), nullptr);
+}
+
+// The plot draws the points the core sampled, with a marker at the working frequency, and tells a screen
+// reader the values at the marker and the band instead of the picture.
+void WindowTest::chokePlotShowsTheCurveAndItsMarker() {
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  for (const Step& step : {Pick("ComboBox7", "FT240"), Pick("ComboBox8", "43"), Type("Edit20", "11"),
+                           Type("Edit21", "7.1"), Type("Edit22", "3")}) {
+    Run(*window, step);
+  }
+  auto* plot = window->findChild<ui::CurvePlot*>(QStringLiteral("Plot1"));
+  QVERIFY(plot != nullptr && plot->isVisible());
+  QVERIFY(plot->HasMarker());
+  const QVector<ui::CurvePlot::Point>& points = plot->Points();
+  QVERIFY(points.size() > 50);
+  QCOMPARE(points.front().f, 1.0);
+  QVERIFY(points.back().f <= 1000.0);
+  QCOMPARE(plot->accessibleName(), QStringLiteral("Impedanzverlauf über der Frequenz"));
+  QVERIFY2(plot->accessibleDescription().startsWith(QStringLiteral("Bei 7.100 MHz |Z| = ")),
+           qPrintable(plot->accessibleDescription()));
+  QVERIFY(plot->accessibleDescription().endsWith(window->findChild<QLabel*>(QStringLiteral("Label171"))->text()));
+  // Drawn: the marker's colour stands in the picture.
+  const QImage picture = plot->grab().toImage();
+  bool markerDrawn = false;
+  for (int y = 0; y < picture.height() && !markerDrawn; ++y) {
+    for (int x = 0; x < picture.width() && !markerDrawn; ++x)
+      markerDrawn = picture.pixelColor(x, y) == ToQColor(Color::clFuchsia);
+  }
+  QVERIFY(markerDrawn);
+
+  // Frequency outside the data (7.1e5 MHz): no marker.
+  Run(*window, Type("Edit21", "e5"));
+  QVERIFY(!plot->HasMarker());
 }
 
 void WindowTest::tabOrder() {
@@ -492,7 +540,8 @@ void WindowTest::tabOrder() {
                                         {"ComboBox5", "ComboBox6", "Edit17", "Edit18", "Edit19"},
                                         {"ComboBox3", "ComboBox4", "Edit11", "Edit12", "Edit13"},
                                         {"Edit4", "Edit5", "Edit6", "Edit7"},
-                                        {"Edit8", "Edit9", "Edit10", "Edit14", "Edit15", "Edit16"}};
+                                        {"Edit8", "Edit9", "Edit10", "Edit14", "Edit15", "Edit16"},
+                                        {"ComboBox7", "ComboBox8", "Edit20", "Edit21", "Edit22", "Edit23"}};
   for (int page = 0; page < notebook->count(); ++page) {
     notebook->setCurrentIndex(page);
     window->findChild<QWidget*>(orders[page].front())->setFocus(Qt::TabFocusReason);
