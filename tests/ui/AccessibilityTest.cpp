@@ -284,7 +284,7 @@ void AccessibilityTest::shownTabIsSelected() {
   QTabBar* tabs = notebook->tabBar();
   QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(tabs);
   QCOMPARE(bar->role(), QAccessible::PageTabList);
-  QCOMPARE(bar->childCount(), 5);
+  QCOMPARE(bar->childCount(), 6);
   const auto selected = [bar] {
     QList<int> indices;
     for (int tab = 0; tab < bar->childCount(); ++tab) {

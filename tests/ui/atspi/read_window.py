@@ -64,7 +64,19 @@ PAGES = [
       ("Windungszahl berechnen", EDIT, "Spulendurchmesser in mm", "10"),
       ("Windungszahl berechnen", EDIT, "Spulenlänge in mm", "20")],
      {"berechnete Induktivität in µH": "0.4", "berechnete Windungszahl": "10.0"}),
+    ("Drosseln",
+     [("", LIST, "Kerngröße", "FT240"), ("", LIST, "Material", "43"),
+      ("", EDIT, "Windungszahl", "11"), ("", EDIT, "Frequenz in MHz", "7.1")],
+     {"Kerngröße": "FT240", "Material": "43", "µ' bei der Frequenz": "324.7", "µ'' bei der Frequenz": "228.0",
+      "Widerstand R in Ohm": "1683.1", "Blindwiderstand X in Ohm": "2397.1", "Impedanz |Z| in Ohm": "2929.0",
+      "Ersatz-Serieninduktivität in µH": "53.73", "wirksamer Frequenzbereich": "wirksam von 1.43 bis 1800.00 MHz"}),
 ]
+
+# What a screen reader gets of a plot instead of its picture: its description (the values at the marker
+# and the band), by the plot's name.
+PLOT_DESCRIPTIONS = {
+    "Impedanzverlauf über der Frequenz": "Bei 7.100 MHz |Z| = 2929.0 Ω; wirksam von 1.43 bis 1800.00 MHz",
+}
 
 failures = []
 inserted = {}  # name → text of the last text insertion announced for it
@@ -200,6 +212,10 @@ def read_page(app, tab, inputs, heard):
     for node in outputs:
         print("  %-10s %-40s %r" % (node.getRoleName(), node.name, reading.get(node.name)))
     pump(0.3)  # the last events
+    for _, node in controls:
+        if node.name in PLOT_DESCRIPTIONS:
+            check(node.description == PLOT_DESCRIPTIONS[node.name],
+                  "%s describes itself as %r" % (node.name, node.description))
     for name, value in heard.items():
         check(reading.get(name) == value, "%s reads %r, shows %r" % (name, reading.get(name), value))
         announced = None if name in deleted else inserted.get(name)
@@ -211,7 +227,7 @@ def main():
     # Listened to, the states a client keeps for each object follow the window's.
     pyatspi.Registry.registerEventListener(lambda event: None, "object:state-changed", "focus:")
     app = wait_for(application, "Spulino on the accessibility bus")
-    wait_for(lambda: len(tabs(app)) == 5, "the five tabs")
+    wait_for(lambda: len(tabs(app)) == 6, "the six tabs")
     frame = wait_for(lambda: next((node for node in children(app) if node.getRole() == pyatspi.ROLE_FRAME), None),
                      "the window")
     wait_for(lambda: frame.getState().contains(pyatspi.STATE_ACTIVE), "the window to become active")
