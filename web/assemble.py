@@ -21,11 +21,11 @@ from fontTools import subset
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent
-PAGE_FILES = ["main.mjs", "builder.mjs", "binding.mjs", "hints.mjs", "manifest.webmanifest"]
+PAGE_FILES = ["main.mjs", "builder.mjs", "binding.mjs", "hints.mjs", "plot.mjs", "manifest.webmanifest"]
 CORE_FILES = ["spulino-core.mjs", "spulino-core.wasm"]
 # What the pages show and the user may type: Latin-1, the typographic marks of the German help and
-# messages, µ, ², Ø and the ohm sign.
-TEXT_RANGE = "U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201E,U+2022,U+2026,U+20AC,U+03A9,U+2126"
+# messages, µ, ², Ø, the ohm sign and ≥.
+TEXT_RANGE = "U+0020-007E,U+00A0-00FF,U+2013-2014,U+2018-201E,U+2022,U+2026,U+20AC,U+03A9,U+2126,U+2265"
 FONTS = [
     ("Liberation Sans:style=Regular", "spulino-sans.woff2", TEXT_RANGE),
     ("Liberation Sans:style=Bold", "spulino-sans-bold.woff2", TEXT_RANGE),

@@ -3,6 +3,8 @@
 // selections and texts, ask the core, apply its assignments in order, report its failure. The core
 // (spulino-core.wasm) answers in the JSON of the pagecalc driver; nothing is computed here.
 
+import {describePlot, drawCurve} from './plot.mjs';
+
 // The core's one entry point: a request object in, the answer object out. The module's answer()
 // passes the request through the heap, so that a pasted text of any length fits.
 export function connectCore(module) {
@@ -23,8 +25,9 @@ export function recalculate(core, controls, name, handler, decimalSeparator) {
   return core({handler: name, decimalSeparator, selection, text});
 }
 
-// Caption → the label's text (never markup), Color → its background, ShowHint → its hint on or off,
-// Enabled → the edit's enabled state. None of them raises a change event.
+// Caption → the label's text (never markup; a plot's: what it says to a screen reader), Color → its
+// background, ShowHint → its hint on or off, Enabled → the edit's enabled state, Curve → a plot's
+// points. None of them raises a change event.
 export function apply(controls, colors, hints, [name, property, value]) {
   const control = controls.get(name);
   if (!control) return;
@@ -32,6 +35,7 @@ export function apply(controls, colors, hints, [name, property, value]) {
   switch (property) {
     case 'Caption':
       if (control.row.kind === 'Label' || control.row.kind === 'Swatch') element.textContent = value;
+      if (control.row.kind === 'Plot') describePlot(element, control.row, value);
       break;
     case 'Color':
       element.style.backgroundColor = colors[value];
@@ -41,6 +45,9 @@ export function apply(controls, colors, hints, [name, property, value]) {
       break;
     case 'Enabled':
       element.disabled = !value;
+      break;
+    case 'Curve':
+      drawCurve(element, value, colors);
       break;
   }
 }

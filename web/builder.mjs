@@ -31,9 +31,10 @@ function makeList(row) {
   return list;
 }
 
-function makeEdit() {
+function makeEdit(row) {
   const edit = document.createElement('input');
   edit.type = 'text';
+  edit.value = row.caption;  // the text an edit starts with, most of them none
   edit.autocomplete = 'off';
   edit.spellcheck = false;
   return edit;
@@ -68,6 +69,13 @@ function makeButton(row) {
   return button;
 }
 
+// The plot's picture is drawn by plot.mjs; to assistive technology it is one image with a label.
+function makePlot() {
+  const plot = document.createElement('div');
+  plot.setAttribute('role', 'img');
+  return plot;
+}
+
 function makeLabel(row) {
   const label = document.createElement('div');
   label.textContent = row.caption;
@@ -77,11 +85,12 @@ function makeLabel(row) {
 function make(row, face) {
   switch (row.kind) {
     case 'List': return makeList(row);
-    case 'Edit': return makeEdit();
+    case 'Edit': return makeEdit(row);
     case 'Group': return makeGroup(row, face);
     case 'Panel': return document.createElement('div');
     case 'Picture': return makePicture(row);
     case 'Button': return makeButton(row);
+    case 'Plot': return makePlot();
     default: return makeLabel(row);
   }
 }

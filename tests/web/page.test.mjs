@@ -89,6 +89,10 @@ const FLOWS = [
     checks: [shows('Edit5', '4,0'), shows('Label43', '40.00'), shows('Label49', ' 16'), shows('Label50', '16.00')]},
   {page: 4, inputs: [['Edit8', '10'], ['Edit9', '10'], ['Edit10', '20'], ['Edit14', '0.4'], ['Edit15', '10'], ['Edit16', '20']],
     checks: [shows('Label57', '  0.4'), shows('Edit14', '0,4'), shows('Label104', ' 10.0')]},
+  {page: 5, inputs: [['ComboBox7', 'FT240'], ['ComboBox8', '43'], ['Edit20', '11'], ['Edit21', '7.1']],
+    checks: [shows('Edit21', '7,1'), shows('Edit23', '1000'), shows('Label165', ' 324.7'), shows('Label166', ' 228.0'),
+      shows('Label167', ' 1683.1'), shows('Label168', ' 2397.1'), shows('Label169', ' 2929.0'),
+      shows('Label170', '  53.73'), shows('Label171', 'wirksam von 1.43 bis 1800.00 MHz')]},
 ];
 
 test('every page shows the desktop digits for its worked example, typed and picked', async () => {
@@ -98,6 +102,33 @@ test('every page shows the desktop digits for its worked example, typed and pick
       for (const input of flow.inputs) await enter(page, input);
       await check(page, flow.checks);
     }
+  });
+});
+
+test('the choke page draws its curve from the core\'s points, with the marker; a screen reader gets the values', async () => {
+  await withPage({}, async (page) => {
+    await showPage(page, 5);
+    for (const input of [...FLOWS[5].inputs, ['Edit22', '3']]) await enter(page, input);
+    const plot = await page.locator('#Plot1').evaluate((element) => ({
+      role: element.getAttribute('role'),
+      label: element.getAttribute('aria-label'),
+      curves: [...element.querySelectorAll('path')].map((path) => [path.getAttribute('class'), path.getAttribute('d').length]),
+      markers: element.querySelectorAll('circle.marker').length,
+      threshold: element.querySelectorAll('line.threshold').length,
+      box: element.querySelector('svg').getBoundingClientRect().width,
+    }));
+    assert.equal(plot.role, 'img');
+    assert.match(plot.label, /^Impedanzverlauf über der Frequenz: Bei 7\.100 MHz \|Z\| = \d+\.\d Ω; wirksam von [\d.]+ bis [\d.]+ MHz$/);
+    assert.ok(plot.label.endsWith(await page.textContent('#Label171')));
+    for (const [name, length] of plot.curves) assert.ok(length > 100, `${name} drawn`);
+    assert.deepEqual(plot.curves.map(([name]) => name), ['resistance', 'reactance', 'impedance']);
+    assert.equal(plot.markers, 1);
+    assert.equal(plot.threshold, 1);
+    assert.ok(plot.box > 250, `plot ${plot.box} px wide`);
+    // Outside the data the marker goes, the curve stays.
+    await enter(page, ['Edit21', 'e5']);
+    assert.equal(await page.locator('#Plot1 circle.marker').count(), 0);
+    assert.equal(await page.locator('#Plot1 path.impedance').count(), 1);
   });
 });
 
