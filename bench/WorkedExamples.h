@@ -18,8 +18,8 @@ struct PageInput {
   char32_t separator = U'.';
 };
 
-inline const std::array<PageInput, 12>& PageInputs() {
-  static const std::array<PageInput, 12> inputs{{
+inline const std::array<PageInput, 14>& PageInputs() {
+  static const std::array<PageInput, 14> inputs{{
       {"ComboBox1Change", "worked", {7, 2}, {"10", "7000", "20"}},
       {"ComboBox1Change", "failing", {7, 2}, {"10", "abc", "20"}},
       {"ComboBox5Change", "worked", {1, 0}, {"100", "1000", "10"}},
@@ -32,6 +32,8 @@ inline const std::array<PageInput, 12>& PageInputs() {
       {"Edit8Change", "failing", {}, {"10", "-110", "50"}},
       {"Edit14Change", "worked", {}, {"0,4", "10", "20"}, U','},
       {"Edit14Change", "failing", {}, {"-1", "25", "30"}},
+      {"ComboBox7Change", "worked", {9, 0}, {"11", "7,1", "3", "1000"}, U','},
+      {"ComboBox7Change", "failing", {9, 0}, {"11", "7,1", "3", "x"}, U','},
   }};
   return inputs;
 }

@@ -167,6 +167,7 @@ void CheckRecalculation(const pages::Handler& handler, std::span<const int> sele
       case pages::Property::Color: Require(isColor, "a colour is a colour", assignment.control); break;
       case pages::Property::ShowHint:
       case pages::Property::Enabled: Require(!isText && !isColor, "a switch is a flag", assignment.control); break;
+      case pages::Property::Curve: Require(isText, "a curve is a text", assignment.control); break;
     }
   }
   if (!result.failure) return;
