@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The README's pictures of the web page, taken in headless Chromium: each page with its worked example
-// (docs/screenshots/web-page1.png ... web-page5.png), the about box and the window on a phone's width.
+// (docs/screenshots/web-page1.png ... web-page6.png), the about box and the window on a phone's width.
 // usage: SPULINO_SITE=build/wasm/site node screenshots.mjs OUT_FOLDER   (scripts/web-screenshots.sh)
 
 import {join} from 'node:path';
@@ -37,4 +37,4 @@ try {
   await browser.close();
   await server.close();
 }
-console.log(`screenshots.mjs: wrote web-page1.png ... web-page5.png, web-about.png and web-phone.png to ${out}`);
+console.log(`screenshots.mjs: wrote web-page1.png ... web-page6.png, web-about.png and web-phone.png to ${out}`);
