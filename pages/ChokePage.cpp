@@ -152,6 +152,7 @@ Recalculation ComboBox7Change(const ChokeInputs& in, numeric::InputLocale locale
   const Extended f = out.Read(in.frequency);
   const Extended cs = out.Read(in.capacitance);
   const Extended threshold = out.Read(in.threshold);
+  if (out.Failed()) return std::move(out).Finish();  // nothing is shown: spare the sampling
   const int t = in.coreIndex;
   const int m = in.materialIndex;
   if (t == -1 || m == -1) {
