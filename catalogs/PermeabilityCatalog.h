@@ -32,6 +32,15 @@ struct PermeabilityPoint {
   numeric::Real48 imaginary;  // µ'', the loss
 };
 
+// Every row filled (a short initializer list would leave zero rows at the end)
+// and the frequencies strictly rising, as the interpolation needs.
+constexpr bool RisesAndIsFilled(std::span<const PermeabilityPoint> points) {
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    if (!(points[i - 1].frequency.Value() < points[i].frequency.Value())) return false;
+  }
+  return !points.empty() && !points.front().frequency.IsZero();
+}
+
 // One row per data point, in rising frequency: frequency in MHz, µ', µ''.
 // Material 43 (µi 800, NiZn; the 2015 file, 56 points from 10 kHz to 1.8 GHz, all kept).
 // clang-format off
@@ -94,7 +103,7 @@ inline constexpr std::array<PermeabilityPoint, 56> kMaterial43{{
       { 1800_r,  -2.4_r,   6.2_r},
 }};
 // clang-format on
-static_assert(kMaterial43.size() == 56 && kMaterial43.front().frequency.Bits() != 0);
+static_assert(RisesAndIsFilled(kMaterial43));
 
 // Material 61 (µi 125, NiZn; 106 points from 10 kHz to 1 GHz, thinned to one per 1/20 decade).
 // clang-format off
@@ -158,7 +167,7 @@ inline constexpr std::array<PermeabilityPoint, 57> kMaterial61{{
       {1000_r,  -1.05_r,  11.9_r},
 }};
 // clang-format on
-static_assert(kMaterial61.size() == 57 && kMaterial61.front().frequency.Bits() != 0);
+static_assert(RisesAndIsFilled(kMaterial61));
 
 // Material 67 (µi 40, NiZn; 50 points from 1 MHz to 1 GHz, all kept).
 // clang-format off
@@ -215,7 +224,7 @@ inline constexpr std::array<PermeabilityPoint, 50> kMaterial67{{
       {1000_r, -0.629_r,  12.62_r},
 }};
 // clang-format on
-static_assert(kMaterial67.size() == 50 && kMaterial67.front().frequency.Bits() != 0);
+static_assert(RisesAndIsFilled(kMaterial67));
 
 // Material 68 (µi 16, NiZn; 50 points from 1 MHz to 1 GHz, all kept).
 // clang-format off
@@ -272,7 +281,7 @@ inline constexpr std::array<PermeabilityPoint, 50> kMaterial68{{
       {1000_r,   2.35_r, 11.839_r},
 }};
 // clang-format on
-static_assert(kMaterial68.size() == 50 && kMaterial68.front().frequency.Bits() != 0);
+static_assert(RisesAndIsFilled(kMaterial68));
 
 // Material 75 (µi 5000, MnZn; 108 points from 10 kHz to 1 GHz, thinned to one per 1/20 decade).
 // clang-format off
@@ -338,7 +347,7 @@ inline constexpr std::array<PermeabilityPoint, 59> kMaterial75{{
       { 1000_r,   -0.6_r,    2.2_r},
 }};
 // clang-format on
-static_assert(kMaterial75.size() == 59 && kMaterial75.front().frequency.Bits() != 0);
+static_assert(RisesAndIsFilled(kMaterial75));
 
 // Material 77 (µi 2000, MnZn; 56 points from 10 kHz to 1.8 GHz, all kept).
 // clang-format off
@@ -401,7 +410,7 @@ inline constexpr std::array<PermeabilityPoint, 56> kMaterial77{{
       {1800_r,    3_r,    2_r},
 }};
 // clang-format on
-static_assert(kMaterial77.size() == 56 && kMaterial77.front().frequency.Bits() != 0);
+static_assert(RisesAndIsFilled(kMaterial77));
 
 struct PermeabilityMaterial {
   std::string_view name;  // as in the ferrite catalog
