@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The main window Form1: the five-page notebook, the menu with "&Info" and
+// The main window Form1: the six-page notebook, the menu with "&Info" and
 // "&Help", the about box and the help window.
 //
 // To start quickly, the window builds only what it shows: the notebook has
-// its five tabs from the start, but a page's controls exist once its tab has
+// its six tabs from the start, but a page's controls exist once its tab has
 // been shown (or Page has been asked for it); the about box and the help
 // window exist from their first "&Info" and "&Help" on. A tool that drives
 // the window by object names therefore clicks a page's tab before it looks
