@@ -74,7 +74,7 @@ void Apply(const Controls& controls, const pages::Assignment& assignment) {
       break;
     case pages::Property::Curve:
       if (const auto* points = std::get_if<std::string>(&assignment.value)) {
-        if (auto* plot = qobject_cast<CurvePlot*>(widget)) plot->ShowCurve(ToQString(*points));
+        if (auto* plot = qobject_cast<CurvePlot*>(widget)) plot->ShowCurve(*points);
       }
       break;
   }

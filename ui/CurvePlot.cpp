@@ -4,8 +4,8 @@
 #include <QAccessible>
 #include <QPainter>
 #include <QPainterPath>
-#include <QStringList>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <functional>
 
@@ -38,23 +38,43 @@ QString DecadeText(int decade) {
 
 CurvePlot::CurvePlot(QWidget* parent) : QWidget(parent) {}
 
-void CurvePlot::ShowCurve(const QString& text) {
+namespace {
+
+// The numbers of one blank-separated field, split at its commas:
+// "7.1000,2929.0" → {7.1, 2929}; a part that is no number ends the list.
+QVector<double> Numbers(std::string_view field) {
+  QVector<double> numbers;
+  for (std::size_t start = 0; start <= field.size();) {
+    const std::size_t end = std::min(field.find(',', start), field.size());
+    double value = 0;
+    const auto [next, error] = std::from_chars(field.data() + start, field.data() + end, value);
+    if (error != std::errc() || next != field.data() + end) break;
+    numbers.push_back(value);
+    start = end + 1;
+  }
+  return numbers;
+}
+
+}  // namespace
+
+void CurvePlot::ShowCurve(std::string_view text) {
   points_.clear();
   hasMarker_ = false;
-  const QStringList fields = text.split(u' ', Qt::SkipEmptyParts);
-  if (fields.size() >= 2) {
-    threshold_ = fields[0].toDouble();
-    const QStringList marker = fields[1].split(u',');
-    hasMarker_ = marker.size() == 2;
-    if (hasMarker_) {
-      markerF_ = marker[0].toDouble();
-      markerZ_ = marker[1].toDouble();
+  threshold_ = 0;
+  // from_chars, not QString::toDouble: the locale-aware parse of some 400
+  // numbers would take most of a keystroke's time.
+  std::size_t field = 0;
+  for (std::size_t start = 0; start < text.size(); ++field) {
+    const std::size_t end = std::min(text.find(' ', start), text.size());
+    const QVector<double> numbers = Numbers(text.substr(start, end - start));
+    if (field == 0 && numbers.size() == 1) threshold_ = numbers[0];
+    if (field == 1 && numbers.size() == 2) {
+      hasMarker_ = true;
+      markerF_ = numbers[0];
+      markerZ_ = numbers[1];
     }
-    for (qsizetype i = 2; i < fields.size(); ++i) {
-      const QStringList values = fields[i].split(u',');
-      if (values.size() != 4) continue;
-      points_.push_back({values[0].toDouble(), values[1].toDouble(), values[2].toDouble(), values[3].toDouble()});
-    }
+    if (field >= 2 && numbers.size() == 4) points_.push_back({numbers[0], numbers[1], numbers[2], numbers[3]});
+    start = end + 1;
   }
   update();
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVector>
 #include <QWidget>
+#include <string_view>
 
 namespace spulino::ui {
 
@@ -20,8 +21,9 @@ class CurvePlot final : public QWidget {
   explicit CurvePlot(QWidget* parent);
 
   // "1000.0 7.3100,2977.5 1.0000,65.3,776.9,779.7 …": threshold, marker (or
-  // "-"), points f,R,X,|Z|. An empty or unreadable text clears the curves.
-  void ShowCurve(const QString& text);
+  // "-"), points f,R,X,|Z|. An empty text clears the curves; a field that is
+  // no number is left out.
+  void ShowCurve(std::string_view text);
   // What the plot says to assistive technology; raises a description update.
   void ShowSummary(const QString& summary);
 
