@@ -3,7 +3,8 @@
 
 // The complex permeability µ = µ' − jµ'' of the ferrite materials over
 // frequency, for the materials of the ferrite catalog whose maker publishes
-// it: 43, 61, 67, 68, 75 and 77 (none for 63 and 72, which are no longer made).
+// it: 43, 61, 67, 68, 75 and 77 (none for 63 and 72, which are not among the
+// materials the maker publishes it for).
 //
 // Source of every table: Fair-Rite Products Corp., the complex permeability
 // data files (CSV, "Frequency(Hz), µ', µ''") on the material data sheet pages
