@@ -14,6 +14,7 @@
 #include "forms/Forms.h"
 #include "ui/Accessibility.h"
 #include "ui/Pages.h"
+#include "ui/Translation.h"
 
 namespace spulino::app {
 
@@ -28,7 +29,7 @@ MainWindow::MainWindow(const WindowSettings& settings, QWidget* parent)
   ui::InstallAccessibleInterfaces();
   const forms::MainForm& form = forms::MainWindowForm();
   setObjectName(ui::ToQString(form.name));
-  setWindowTitle(ui::ToQString(form.title));
+  setWindowTitle(ui::Translate(form.name, form.title));
   setFont(ui::MakeFont(form.font));
   AddMenu();
 
@@ -56,7 +57,7 @@ void MainWindow::AddMenu() {
   QMenuBar* menu = menuBar();
   menu->setObjectName(ui::ToQString(form.menuName));
   for (const forms::MenuItem& item : form.menu) {
-    QAction* action = menu->addAction(ui::ToQString(item.caption));
+    QAction* action = menu->addAction(ui::Translate(form.name, item.caption));
     action->setObjectName(ui::ToQString(item.name));
     switch (item.command) {
       case forms::MenuItem::Command::ShowAbout:
@@ -76,7 +77,7 @@ QTabWidget* MainWindow::MakeNotebook() {
   const ui::PageContext context{keyFilter_.locale(), &keyFilter_};
   // The tabs' captions are the page forms'.
   const auto addPage = [notebook](ui::CalculatorPage* page, const forms::Form& pageForm) {
-    notebook->addTab(page, ui::ToQString(pageForm.caption));
+    notebook->addTab(page, ui::Translate(pageForm.name, pageForm.caption));
   };
   addPage(new ui::IronPowderPage(context), forms::IronPowderForm());
   addPage(new ui::FerritePage(context), forms::FerriteForm());

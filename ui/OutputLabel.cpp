@@ -4,6 +4,7 @@
 #include <QAccessible>
 
 #include "ui/ControlBuilder.h"
+#include "ui/Translation.h"
 
 namespace spulino::ui {
 
@@ -22,7 +23,7 @@ void OutputLabel::ShowColor(catalogs::Color color) {
   PaintBackground(this, color);
   if (tells_ != Tells::Color) return;
   const QString before = Reading();
-  colorName_ = ToQString(catalogs::GermanColorName(color));
+  colorName_ = Translate(kColorContext, catalogs::GermanColorName(color));
   Announce(before);
 }
 

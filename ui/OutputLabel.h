@@ -23,8 +23,8 @@ class OutputLabel final : public QLabel {
   OutputLabel(const QString& caption, Tells tells, QWidget* parent);
 
   // The text without the blanks that align it: " 66" → "66", "" → "". A
-  // swatch: the German name of the colour it was last given ("rot"), ""
-  // before its first colour.
+  // swatch: the name of the colour it was last given in the window's
+  // language ("rot", "red"), "" before its first colour.
   QString Reading() const;
 
   // Shows text; when the reading changes, raises a text update for it.
