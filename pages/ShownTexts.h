@@ -13,7 +13,7 @@ namespace spulino::pages {
 inline constexpr std::string_view kNotMadeText = "Dieser Typ wird nicht gefertigt!";
 // The SIFERRIT page's type designation for a pair that is not made.
 inline constexpr std::string_view kNotAvailableText = "nicht verfügbar!";
-// The air-coil page's result where a zero input would be a divisor.
+// The unknown-core and air-coil pages' result where a zero input would be a divisor.
 inline constexpr std::string_view kNoResultText = "xxx";
 
 }  // namespace spulino::pages

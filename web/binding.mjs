@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The thin layer between a page's elements and its recalculation in the core: gather the handler's
 // selections and texts, ask the core, apply its assignments in order, report its failure. The core
-// (spulino-core.wasm) answers in the JSON of the pagecalc driver; nothing is computed here.
+// (spulino-core.wasm) answers in the JSON of the pagecalc driver; nothing is computed here. Its
+// texts are German: captions and failures are shown translated (i18n.mjs).
+
+import {failureMessage, translate} from './i18n.mjs';
 
 // The core's one entry point: a request object in, the answer object out. The module's answer()
 // passes the request through the heap, so that a pasted text of any length fits.
@@ -14,30 +17,33 @@ export function connectCore(module) {
 }
 
 // Runs handler on what the controls hold now, e.g. Edit8Change with Edit8 "10", Edit9 "10",
-// Edit10 "20" → {assignments: [["Label57", "Caption", "  0.4"]], failure: null}.
+// Edit10 "20" → {assignments: [["Label57", "Caption", "  0.4"]], failure: null}. A conversion
+// failure carries the edit's text, which a translated message quotes.
 export function recalculate(core, controls, name, handler, decimalSeparator) {
   const selection = {};
   for (const list of handler.lists) selection[list] = controls.get(list).element.selectedIndex;
   const text = {};
   for (const edit of handler.edits) text[edit] = controls.get(edit).element.value;
-  return core({handler: name, decimalSeparator, selection, text});
+  return core({handler: name, decimalSeparator, selection, text, failureText: true});
 }
 
-// Caption → the label's text (never markup), Color → its background, ShowHint → its hint on or off,
-// Enabled → the edit's enabled state. None of them raises a change event.
+// Caption → the label's text (never markup), translated, Color → its background, ShowHint → its hint
+// on or off, Enabled → the edit's enabled state. None of them raises a change event.
 export function apply(controls, colors, hints, [name, property, value]) {
   const control = controls.get(name);
   if (!control) return;
   const {element} = control;
   switch (property) {
     case 'Caption':
-      if (control.row.kind === 'Label' || control.row.kind === 'Swatch') element.textContent = value;
+      if (control.row.kind === 'Label' || control.row.kind === 'Swatch') {
+        element.textContent = translate(control.context, value);
+      }
       break;
     case 'Color':
       element.style.backgroundColor = colors[value];
       break;
     case 'ShowHint':
-      hints.show(element, control.row.hint, value);
+      hints.show(element, control.hint, value);
       break;
     case 'Enabled':
       element.disabled = !value;
@@ -52,7 +58,7 @@ export function connectHandlers(core, page, forms, controls, hints, decimalSepar
     const run = () => {
       const result = recalculate(core, controls, name, handler, decimalSeparator);
       for (const assignment of result.assignments) apply(controls, forms.colors, hints, assignment);
-      if (result.failure) reportFailure(result.failure.message);
+      if (result.failure) reportFailure(failureMessage(result.failure, forms.failures));
     };
     for (const list of handler.lists) controls.get(list).element.addEventListener('change', run);
     for (const edit of handler.edits) controls.get(edit).element.addEventListener('input', run);

@@ -791,6 +791,10 @@
         <source>Induktivität der Windungen in µH</source>
         <translation>Inductance of the turns in µH</translation>
     </message>
+    <message>
+        <source>xxx</source>
+        <translation>xxx</translation>
+    </message>
 </context>
 <context>
     <name>AirCoilPage</name>
@@ -906,7 +910,7 @@
     </message>
     <message>
         <source>silbergrau</source>
-        <translation>silver grey</translation>
+        <translation>silver gray</translation>
     </message>
     <message>
         <source>magenta</source>
@@ -926,7 +930,7 @@
     </message>
     <message>
         <source>grau</source>
-        <translation>grey</translation>
+        <translation>gray</translation>
     </message>
     <message>
         <source>schwarz</source>
@@ -969,6 +973,21 @@
     <message>
         <source>Spulino – Hilfe</source>
         <translation>Spulino – Help</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Ringkern- und Luftspulenrechner für Funkamateure</source>
+        <translation>Toroid and air coil calculator for radio amateurs</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
     </message>
 </context>
 </TS>

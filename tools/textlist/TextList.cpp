@@ -67,6 +67,7 @@ void AddRecalculationTexts(Collector& out) {
     out.Add(siferrit, SiferritCatalog::Application(m));
     out.Add(siferrit, SiferritCatalog::Frequency(m));
   }
+  out.Add(forms::UnknownCoreForm().name, pages::kNoResultText);
   out.Add(forms::AirCoilForm().name, pages::kNoResultText);
 }
 
