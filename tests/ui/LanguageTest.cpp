@@ -342,7 +342,7 @@ void LanguageTest::workedExamplesShowTheGermanDigits() {
     }
     QCOMPARE(numbers, 39);
     const auto shown = [&](const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); };
-    QCOMPARE(shown("Label36"), QStringLiteral("20.1"));  // turns, T50-2 for 10 µH
+    QCOMPARE(shown("Label36"), QStringLiteral("45.2"));  // turns, T50-2 for 10 µH
     QCOMPARE(shown("Label154"), QStringLiteral("Broadband transformers"));
     QCOMPARE(shown("Label155"), QStringLiteral("no f given"));
     QCOMPARE(shown("Label6"), QStringLiteral("1...30"));
