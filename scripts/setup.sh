@@ -15,6 +15,8 @@ RUN_PACKAGES=(
   g++ cmake ninja-build
   # the window: Qt 6, SVG icons, fonts standing in for the original ones
   qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core
+  # the translations: lrelease compiles them, lupdate checks them against the texts shown
+  qt6-l10n-tools
   # the pagecalc driver, configured with the program
   nlohmann-json3-dev
 )
