@@ -180,6 +180,8 @@ class LanguageTest : public QObject {
  private slots:
   void initTestCase();
   void cleanup();
+  void chooseLanguage_data();
+  void chooseLanguage();
   void languageFollowsTheSystem_data();
   void languageFollowsTheSystem();
   void everyTextFits_data();
@@ -206,6 +208,27 @@ std::unique_ptr<app::MainWindow> LanguageTest::OpenWindow(const QString& languag
   window->show();
   if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
   return window;
+}
+
+void LanguageTest::chooseLanguage_data() {
+  QTest::addColumn<QStringList>("uiLanguages");
+  QTest::addColumn<QStringList>("translated");
+  QTest::addColumn<QString>("language");
+  QTest::newRow("German") << QStringList{"de-AT", "de-Latn-AT"} << QStringList{"en"} << "de";
+  QTest::newRow("no language") << QStringList{"C"} << QStringList{"en"} << "de";
+  QTest::newRow("none at all") << QStringList{} << QStringList{"en"} << "de";
+  QTest::newRow("English first") << QStringList{"en", "de"} << QStringList{"en"} << "en";
+  QTest::newRow("German first") << QStringList{"de", "en-US"} << QStringList{"en"} << "de";
+  QTest::newRow("untranslated") << QStringList{"fr-FR", "fr"} << QStringList{"en"} << "en";
+  QTest::newRow("a third language") << QStringList{"fr-FR"} << QStringList{"en", "fr"} << "fr";
+  QTest::newRow("the program's") << app::TranslatedLanguages() << QStringList{"en"} << "en";
+}
+
+void LanguageTest::chooseLanguage() {
+  QFETCH(QStringList, uiLanguages);
+  QFETCH(QStringList, translated);
+  QFETCH(QString, language);
+  QCOMPARE(app::ChooseLanguage(uiLanguages, translated), language);
 }
 
 void LanguageTest::languageFollowsTheSystem_data() {
@@ -242,8 +265,11 @@ void LanguageTest::languageFollowsTheSystem() {
   for (const QString& setting : environment) settings.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
   settings.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   probe.setProcessEnvironment(settings);
+  // Qt cannot start a process under a user-mode emulator (its fork fails there): the settings are
+  // read the same way on every processor, and chooseLanguage below runs everywhere.
+  if (!QString::fromUtf8(SPULINO_TEST_EMULATOR).isEmpty()) QSKIP("no processes under the emulator");
   probe.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kProbeArgument)});
-  QVERIFY(probe.waitForFinished(30000));
+  QVERIFY2(probe.waitForFinished(30000), qPrintable(probe.errorString()));
   QCOMPARE(probe.exitCode(), 0);
   QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), language + u' ' + separator);
 }
