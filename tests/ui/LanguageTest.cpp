@@ -452,6 +452,14 @@ void LanguageTest::englishHelpOpens() {
   QCOMPARE(browser->source().fileName(), QStringLiteral("spulino.en.html"));
   QVERIFY(browser->toPlainText().contains(QStringLiteral("What is Spulino?")));
   QVERIFY(!browser->toPlainText().contains(QStringLiteral("Was ist Spulino?")));
+
+  // Without the file, the help window says so in English.
+  app::MainWindow elsewhere(
+      app::WindowSettings{{U'.'}, {QCoreApplication::applicationDirPath() + QStringLiteral("/no-help")}});
+  elsewhere.ShowHelp();
+  const QString missing = elsewhere.findChild<QTextBrowser*>()->toPlainText();
+  QVERIFY2(missing.startsWith(QStringLiteral("Help not found")), qPrintable(missing));
+  QVERIFY(missing.contains(QStringLiteral("The help file “spulino.en.html” was found in none of these folders:")));
 }
 
 }  // namespace spulino
