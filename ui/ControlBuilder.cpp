@@ -161,11 +161,10 @@ QWidget* Controls::Widget(std::string_view name) const {
 
 Controls BuildControls(QWidget* host, const forms::Form& form, QObject* editKeyFilter) {
   InstallAccessibleInterfaces();
-  const std::span<const ControlRow> rows = form.controls;
   Controls controls(form.name);
   // Containers first, so that every other row finds the group that holds it.
   for (const bool containers : {true, false}) {
-    for (const ControlRow& row : rows) {
+    for (const ControlRow& row : form.controls) {
       if (IsContainer(row.kind) != containers) continue;
       QWidget* parent = row.parent.empty() ? host : controls.Widget(row.parent);
       if (parent == nullptr) {
