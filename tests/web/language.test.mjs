@@ -4,6 +4,8 @@
 // digits, a failure's English message, what a screen reader reads, and the English help.
 
 import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {EXAMPLES, enter, launch, openPage, serve, siteFolder} from './browser.mjs';
 
@@ -75,7 +77,7 @@ test('the browser\'s first language or ?lang= chooses the language; numbers keep
       assert.equal(await page.locator('#Edit14').inputValue(), `0${separator}4`, name);
     });
   }
-  const manifest = await (await fetch(`${server.url}manifest.en.webmanifest`)).json();
+  const manifest = JSON.parse(readFileSync(join(siteFolder(), 'manifest.en.webmanifest'), 'utf-8'));
   assert.equal(manifest.lang, 'en');
   assert.equal(manifest.description, 'Toroid and air coil calculator for radio amateurs');
 });
