@@ -31,7 +31,7 @@ export function apply(controls, colors, hints, [name, property, value]) {
   const {element} = control;
   switch (property) {
     case 'Caption':
-      if (control.row.kind === 'Label' || control.row.kind === 'Swatch') element.textContent = value;
+      if (control.row.kind === 'Label' || control.row.kind === 'Swatch') showCaption(control, value);
       break;
     case 'Color':
       element.style.backgroundColor = colors[value];
@@ -43,6 +43,34 @@ export function apply(controls, colors, hints, [name, property, value]) {
       element.disabled = !value;
       break;
   }
+}
+
+// What a box width pixels wide shows of text in font: all of it when it fits, else its longest leading
+// part that fits with "…" after it. Each character's advance is rounded to 1/8 pixel, as the desktop's
+// FitToWidth (ui/OutputLabel.h) does, so that both cut at the same character:
+// ('14285714285707264.0', 'bold 13px "Liberation Sans"', 61) → '142857…'; ('45.2', …) → '45.2'.
+let measuring = null;
+export function fitToWidth(text, font, width) {
+  measuring ??= document.createElement('canvas').getContext('2d');
+  measuring.font = font;
+  const advance = (character) => Math.round(measuring.measureText(character).width * 8) / 8;
+  const characters = [...text];
+  if (characters.reduce((total, character) => total + advance(character), 0) <= width) return text;
+  let used = advance('…');
+  let kept = 0;
+  while (kept < characters.length && used + advance(characters[kept]) <= width) used += advance(characters[kept++]);
+  return `${characters.slice(0, kept).join('')}…`;
+}
+
+// A label's caption, cut to its box unless it wraps or grows to its text; a cut one tells the whole
+// text as its tooltip (and so as its accessible description).
+function showCaption({element, row}, text) {
+  const style = getComputedStyle(element);
+  const cut = row.wordWrap || element.classList.contains('fit') ? text
+    : fitToWidth(text, `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`, row.width);
+  element.textContent = cut;
+  if (cut === text) element.removeAttribute('title');
+  else element.title = text;
 }
 
 // Every change of one of the page's lists or edits recalculates, applies and reports.

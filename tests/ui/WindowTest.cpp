@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -179,6 +180,7 @@ class WindowTest : public QObject {
   void pageKeysWorkFromEveryControl_data();
   void pageKeysWorkFromEveryControl();
   void pageKeysWalkEveryPage();
+  void tooWideResultShowsItsStart();
   void listsDropDownToTheirRowLimit_data();
   void listsDropDownToTheirRowLimit();
   void makerLinesKeepToThePageEdges();
@@ -646,6 +648,33 @@ void WindowTest::pageKeysWalkEveryPage() {
   QCOMPARE(walk(Qt::Key_PageUp, Qt::ControlModifier), (QList<int>{4, 3, 2, 1, 0}));
   for (const QComboBox* list : window->findChildren<QComboBox*>())
     QVERIFY2(list->currentIndex() == -1, qPrintable(list->objectName()));
+}
+
+// A result wider than its box shows its start and "…", never a part that reads as another
+// number; its tooltip and its accessible value are the whole text. The web page cuts at the
+// same character (tests/web/page.test.mjs). A result that fits again shows whole, without a tip.
+void WindowTest::tooWideResultShowsItsStart() {
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  const MessageBoxWatcher boxes;
+  for (const Step& step : {Pick("ComboBox2", "T50"), Pick("ComboBox1", "2"), Type("Edit1", "1e30")}) {
+    Run(*window, step);
+    if (QTest::currentTestFailed()) return;
+  }
+  QVERIFY(boxes.Texts().isEmpty());
+  auto* turns = window->findChild<QLabel*>(QStringLiteral("Label36"));
+  const QString whole = QStringLiteral("14285714285707264.0");
+  QCOMPARE(turns->text(), QStringLiteral("142857…"));
+  QCOMPARE(turns->toolTip(), whole);
+  QCOMPARE(QAccessible::queryAccessibleInterface(turns)->text(QAccessible::Value), whole);
+  QVERIFY(QFontMetrics(turns->font()).horizontalAdvance(turns->text()) <= turns->contentsRect().width());
+
+  auto* inductance = window->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  inductance->clear();
+  QTest::keyClicks(inductance, QStringLiteral("10"));
+  QCOMPARE(turns->text(), QStringLiteral("45.2"));
+  QCOMPARE(turns->toolTip(), QString());
+  QCOMPARE(QAccessible::queryAccessibleInterface(turns)->text(QAccessible::Value), QStringLiteral("45.2"));
 }
 
 void WindowTest::listsDropDownToTheirRowLimit_data() {
