@@ -62,15 +62,25 @@ export function fitToWidth(text, font, width) {
   return `${characters.slice(0, kept).join('')}…`;
 }
 
-// A label's caption, cut to its box unless it wraps or grows to its text; a cut one tells the whole
-// text as its tooltip (and so as its accessible description).
+// A label's caption, cut to its box unless it wraps or grows to its text. Of a cut one the eye sees
+// the cut, assistive technology reads the whole text, and the tooltip shows it.
 function showCaption({element, row}, text) {
   const style = getComputedStyle(element);
   const cut = row.wordWrap || element.classList.contains('fit') ? text
     : fitToWidth(text, `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`, row.width);
-  element.textContent = cut;
-  if (cut === text) element.removeAttribute('title');
-  else element.title = text;
+  if (cut === text) {
+    element.textContent = text;
+    element.removeAttribute('title');
+    return;
+  }
+  const seen = document.createElement('span');
+  seen.setAttribute('aria-hidden', 'true');
+  seen.textContent = cut;
+  const heard = document.createElement('span');
+  heard.className = 'unseen';
+  heard.textContent = text;
+  element.replaceChildren(seen, heard);
+  element.title = text;
 }
 
 // Every change of one of the page's lists or edits recalculates, applies and reports.

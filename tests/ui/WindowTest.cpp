@@ -668,6 +668,7 @@ void WindowTest::tooWideResultShowsItsStart() {
   QCOMPARE(turns->toolTip(), whole);
   QCOMPARE(QAccessible::queryAccessibleInterface(turns)->text(QAccessible::Value), whole);
   QVERIFY(QFontMetrics(turns->font()).horizontalAdvance(turns->text()) <= turns->contentsRect().width());
+  QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label21"))->text(), QStringLiteral("209428…"));
 
   auto* inductance = window->findChild<QLineEdit*>(QStringLiteral("Edit1"));
   inductance->clear();
