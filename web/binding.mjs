@@ -62,11 +62,13 @@ export function fitToWidth(text, font, width) {
   return `${characters.slice(0, kept).join('')}…`;
 }
 
-// A label's caption, cut to its box unless it wraps or grows to its text. Of a cut one the eye sees
-// the cut, assistive technology reads the whole text, and the tooltip shows it.
+// A label's caption; an output's (a label named for a screen reader, or a swatch, as on the desktop)
+// is cut to its box unless it wraps. Of a cut one the eye sees the cut, assistive technology reads the
+// whole text, and the tooltip shows it.
 function showCaption({element, row}, text) {
   const style = getComputedStyle(element);
-  const cut = row.wordWrap || element.classList.contains('fit') ? text
+  const output = row.kind === 'Swatch' || Boolean(row.speech);
+  const cut = !output || row.wordWrap ? text
     : fitToWidth(text, `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`, row.width);
   if (cut === text) {
     element.textContent = text;
