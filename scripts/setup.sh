@@ -31,15 +31,19 @@ CHECK_PACKAGES=(
   # fuzzing, sanitizers, instruction counts, the format check
   clang libclang-rt-14-dev valgrind clang-format
   # the core in WebAssembly (emscripten's optimizer needs acorn), its tests under node
+  # the core in WebAssembly, the forms JSON written under node
   emscripten node-acorn nodejs
   # the web page: its fonts subset at build time, its tests in headless Chromium
   python3-fonttools python3-brotli chromium
 )
 WEB_PACKAGES=(
-  cmake ninja-build nlohmann-json3-dev python3 fonts-liberation2 fonts-dejavu-core
+  cmake ninja-build nlohmann-json3-dev python3
+  # the fonts the page ships, found by fontconfig and subset at build time
+  fonts-liberation2 fonts-dejavu-core fontconfig python3-fonttools python3-brotli
   # the wasm tree configures its tests too, GoogleTest from its sources
   googletest
-  emscripten node-acorn nodejs python3-fonttools python3-brotli
+  # the core in WebAssembly, the forms JSON written under node
+  emscripten node-acorn nodejs
 )
 ARM64_PACKAGES=(
   # cross compiler and the user-mode emulator (both native packages)
