@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
@@ -32,6 +34,7 @@ MainWindow::MainWindow(const WindowSettings& settings, QWidget* parent)
   setWindowTitle(ui::Translate(form.name, form.title));
   setFont(ui::MakeFont(form.font));
   AddMenu();
+  AddPageKeys();
 
   auto* client = new QWidget;
   notebook_ = MakeNotebook();
@@ -66,6 +69,30 @@ void MainWindow::AddMenu() {
       case forms::MenuItem::Command::ShowHelp: connect(action, &QAction::triggered, this, &MainWindow::ShowHelp); break;
     }
   }
+}
+
+// Ctrl+Tab and Ctrl+PgDn show the next page, Ctrl+Shift+Tab and Ctrl+PgUp the previous one, from
+// every control of the window: the window's shortcuts come before the focused control's own keys,
+// so a list never takes Ctrl+PgDn for its next item, nor swallows Ctrl+Tab. The keyboard sends
+// Ctrl+Shift+Tab as Backtab; both spellings are taken.
+void MainWindow::AddPageKeys() {
+  const auto addKeys = [this](const QList<QKeySequence>& keys, int step) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, step] { TurnPage(step); });
+    addAction(action);
+  };
+  addKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+  addKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+           QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+          -1);
+}
+
+// One page on (step 1) or back (-1), round from the last page to the first and back.
+void MainWindow::TurnPage(int step) {
+  const int count = notebook_->count();
+  notebook_->setCurrentIndex((notebook_->currentIndex() + step + count) % count);
 }
 
 QTabWidget* MainWindow::MakeNotebook() {

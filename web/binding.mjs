@@ -36,7 +36,7 @@ export function apply(controls, colors, hints, [name, property, value]) {
   switch (property) {
     case 'Caption':
       if (control.row.kind === 'Label' || control.row.kind === 'Swatch') {
-        element.textContent = translate(control.context, value);
+        showCaption(control, translate(control.context, value));
       }
       break;
     case 'Color':
@@ -49,6 +49,46 @@ export function apply(controls, colors, hints, [name, property, value]) {
       element.disabled = !value;
       break;
   }
+}
+
+// What a box width pixels wide shows of text in font: all of it when it fits, else its longest leading
+// part that fits with "…" after it. Each character's advance is rounded to 1/8 pixel, as the desktop's
+// FitToWidth (ui/OutputLabel.h) does, so that both cut at the same character:
+// ('14285714285707264.0', 'bold 13px "Liberation Sans"', 61) → '142857…'; ('45.2', …) → '45.2'.
+let measuring = null;
+export function fitToWidth(text, font, width) {
+  measuring ??= document.createElement('canvas').getContext('2d');
+  measuring.font = font;
+  const advance = (character) => Math.round(measuring.measureText(character).width * 8) / 8;
+  const characters = [...text];
+  if (characters.reduce((total, character) => total + advance(character), 0) <= width) return text;
+  let used = advance('…');
+  let kept = 0;
+  while (kept < characters.length && used + advance(characters[kept]) <= width) used += advance(characters[kept++]);
+  return `${characters.slice(0, kept).join('')}…`;
+}
+
+// A label's caption; an output's (a label named for a screen reader, or a swatch, as on the desktop)
+// is cut to its box unless it wraps. Of a cut one the eye sees the cut, assistive technology reads the
+// whole text, and the tooltip shows it.
+function showCaption({element, row}, text) {
+  const style = getComputedStyle(element);
+  const output = row.kind === 'Swatch' || Boolean(row.speech);
+  const cut = !output || row.wordWrap ? text
+    : fitToWidth(text, `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`, row.width);
+  if (cut === text) {
+    element.textContent = text;
+    element.removeAttribute('title');
+    return;
+  }
+  const seen = document.createElement('span');
+  seen.setAttribute('aria-hidden', 'true');
+  seen.textContent = cut;
+  const heard = document.createElement('span');
+  heard.className = 'unseen';
+  heard.textContent = text;
+  element.replaceChildren(seen, heard);
+  element.title = text;
 }
 
 // Every change of one of the page's lists or edits recalculates, applies and reports.
