@@ -16,7 +16,8 @@ using catalogs::PermeabilityCatalog;
 constexpr Look Legend(Color color) { return {Fill{}, color, kSystemBold}; }
 constexpr Look kAxisCaption{Fill{}, {}, {}, Align::Right};
 
-// Places in pixels on the page; the plot takes the right half.
+// Places in pixels on the page; the plot takes the right half. The results' Ω are in the captions' font:
+// the large sign of the other pages needs more than a row's 24 pixels.
 // clang-format off
 constexpr auto kControls = std::to_array<ControlRow>({
     // inputs; the threshold starts at the rule of thumb's 1000 Ω
@@ -49,11 +50,11 @@ constexpr auto kControls = std::to_array<ControlRow>({
     {"Label180", Kind::Label, {8, 180, 36, 16},    "µ' ="},
     {"Label181", Kind::Label, {134, 180, 36, 16},  "µ'' ="},
     {"Label182", Kind::Label, {8, 204, 36, 16},    "R ="},
-    {"Label183", Kind::Label, {108, 198, 18, 27},  kOhmSign, kOhm},
+    {"Label183", Kind::Label, {110, 204, 16, 16},  kOhmSign},
     {"Label184", Kind::Label, {134, 204, 36, 16},  "X ="},
-    {"Label185", Kind::Label, {234, 198, 18, 27},  kOhmSign, kOhm},
+    {"Label185", Kind::Label, {236, 204, 16, 16},  kOhmSign},
     {"Label186", Kind::Label, {8, 228, 36, 16},    "|Z| ="},
-    {"Label187", Kind::Label, {108, 222, 18, 27},  kOhmSign, kOhm},
+    {"Label187", Kind::Label, {110, 228, 16, 16},  kOhmSign},
     {"Label188", Kind::Label, {134, 228, 36, 16},  "Ls ="},
     {"Label189", Kind::Label, {236, 228, 24, 16},  "µH"},
     {"Label190", Kind::Label, {264, 6, 160, 16},   "|Z|, R, X in Ω"},

@@ -12,6 +12,7 @@
 #include "catalogs/PermeabilityCatalog.h"
 #include "numeric/Arithmetic.h"
 #include "numeric/Logarithm.h"
+#include "pages/ShownTexts.h"
 
 namespace spulino::pages {
 namespace {
@@ -121,7 +122,7 @@ std::string Band(ChokeModel& model, const std::vector<Sample>& samples, Extended
   for (std::size_t i = 1; i < samples.size(); ++i) {
     if (samples[i].impedance.z > samples[peak].impedance.z) peak = i;
   }
-  if (samples[peak].impedance.z < threshold) return "|Z| erreicht die Schwelle nirgends";
+  if (samples[peak].impedance.z < threshold) return std::string(kNoBandText);
   std::size_t low = peak, high = peak;
   while (low > 0 && samples[low - 1].impedance.z >= threshold) --low;
   while (high + 1 < samples.size() && samples[high + 1].impedance.z >= threshold) ++high;
@@ -130,7 +131,7 @@ std::string Band(ChokeModel& model, const std::vector<Sample>& samples, Extended
   const Extended to = high + 1 == samples.size()
                           ? samples[high].place.f
                           : model.Edge(AsEndOfPrevious(samples[high + 1].place), samples[high].place, threshold);
-  return "wirksam von " + numeric::FormatFixed(from, 0, 2) + " bis " + numeric::FormatFixed(to, 0, 2) + " MHz";
+  return FillTemplate(kBandText, {numeric::FormatFixed(from, 0, 2), numeric::FormatFixed(to, 0, 2)});
 }
 
 void AppendPoint(std::string& text, std::initializer_list<Fixed> values) {
@@ -157,7 +158,7 @@ Recalculation ComboBox7Change(const ChokeInputs& in, numeric::InputLocale locale
   const int m = in.materialIndex;
   if (t == -1 || m == -1) {
     for (const std::string_view label : kValueLabels) out.Caption(label, "");
-    out.Caption("Label171", "Kern nicht vollständig ausgewählt (gelbe Felder)");
+    out.Caption("Label171", kIncompleteChoiceText);
     out.Caption("Plot1", "");
     out.Curve("Plot1", {});
     return std::move(out).Finish();
@@ -170,7 +171,7 @@ Recalculation ComboBox7Change(const ChokeInputs& in, numeric::InputLocale locale
 
   const bool inside = f >= points.front().frequency.Value() && f <= points.back().frequency.Value();
   std::string marker = "-";
-  std::string summary = "Frequenz außerhalb der Messdaten";
+  std::string markerF, markerZ;  // the summary's f and |Z|, inside the data only
   if (inside) {
     std::size_t i = 0;
     while (i + 1 < points.size() && points[i + 1].frequency.Value() <= f) ++i;
@@ -190,7 +191,8 @@ Recalculation ComboBox7Change(const ChokeInputs& in, numeric::InputLocale locale
     out.Caption("Label169", Fixed{z.z, 7, 1});
     out.Caption("Label170", Fixed{out.Store(out.Divide(z.x, z.omega)), 7, 2});
     marker = numeric::FormatFixed(f, 0, 4) + ',' + numeric::FormatFixed(z.z, 0, 1);
-    summary = "Bei " + numeric::FormatFixed(f, 0, 3) + " MHz |Z| = " + numeric::FormatFixed(z.z, 0, 1) + " Ω";
+    markerF = numeric::FormatFixed(f, 0, 3);
+    markerZ = numeric::FormatFixed(z.z, 0, 1);
   } else {
     for (const std::string_view label : kValueLabels) out.Caption(label, kOutside);
   }
@@ -198,7 +200,8 @@ Recalculation ComboBox7Change(const ChokeInputs& in, numeric::InputLocale locale
   const std::vector<Sample> samples = Samples(model, out, points);
   const std::string band = Band(model, samples, threshold);
   out.Caption("Label171", band);
-  out.Caption("Plot1", summary + "; " + band);
+  out.Caption("Plot1",
+              inside ? FillTemplate(kAtMarkerText, {markerF, markerZ, band}) : FillTemplate(kOutsideDataText, {band}));
 
   std::string curve = numeric::FormatFixed(threshold, 0, 1) + ' ' + marker;
   for (const Sample& sample : samples) {

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Assembles the web page's folder: the page's own files, the forms JSON, the core, the fonts (subset
-to WOFF2 here), the help, the pictures, and the service worker with the list of them all and a cache
-name drawn from their contents. What the first paint needs and is small goes into index.html itself,
-so that it costs no request of its own: the style sheet, the forms JSON and the one-glyph ohm font.
+"""Assembles the web page's folder: the page's own files, the forms JSON, the translations, the core,
+the fonts (subset to WOFF2 here), the help in every language, the pictures, a manifest per language,
+and the service worker with the list of them all and a cache name drawn from their contents. What the
+first paint needs and is small goes into index.html itself, so that it costs no request of its own:
+the style sheet, the forms JSON, the translations and the one-glyph ohm font.
 
-usage: assemble.py OUT_DIR FORMS_JSON CORE_DIR
+usage: assemble.py OUT_DIR FORMS_JSON TRANSLATIONS_JSON CORE_DIR
 """
 
 import base64
@@ -21,7 +22,7 @@ from fontTools import subset
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent
-PAGE_FILES = ["main.mjs", "builder.mjs", "binding.mjs", "hints.mjs", "plot.mjs", "manifest.webmanifest"]
+PAGE_FILES = ["main.mjs", "builder.mjs", "binding.mjs", "hints.mjs", "i18n.mjs", "plot.mjs", "manifest.webmanifest"]
 CORE_FILES = ["spulino-core.mjs", "spulino-core.wasm"]
 # What the pages show and the user may type: Latin-1, the typographic marks of the German help and
 # messages, µ, ², Ø, the ohm sign and ≥.
@@ -60,17 +61,23 @@ def write_font(pattern, target, unicodes):
     subset.save_font(font, str(target), options)
 
 
-def inline_page(out, forms_json):
-    """index.html with the style sheet, the ohm font and the forms JSON written into it."""
+def inline_json(path):
+    """A JSON file's text for a script element: "</" inside it would end the element, so "<\\/"."""
+    return path.read_text(encoding="utf-8").strip().replace("</", "<\\/")
+
+
+def inline_page(out, forms_json, translations_json):
+    """index.html with the style sheet, the ohm font, the forms JSON and the translations written into it."""
     style = (HERE / "spulino.css").read_text(encoding="utf-8")
     symbol = base64.b64encode((out / "fonts/spulino-symbol.woff2").read_bytes()).decode()
     style = style.replace('url("fonts/spulino-symbol.woff2")', f'url("data:font/woff2;base64,{symbol}")')
-    # "</" inside a script element would end it; JSON may write it as "<\/".
-    forms = forms_json.read_text(encoding="utf-8").strip().replace("</", "<\\/")
     page = (HERE / "index.html").read_text(encoding="utf-8")
     for tag, inline in [('<link rel="stylesheet" href="spulino.css">', f"<style>\n{style}</style>"),
                         ('<script type="application/json" id="forms" src="forms.json"></script>',
-                         f'<script type="application/json" id="forms">{forms}</script>')]:
+                         f'<script type="application/json" id="forms">{inline_json(forms_json)}</script>'),
+                        ('<script type="application/json" id="translations" src="translations.json"></script>',
+                         '<script type="application/json" id="translations">'
+                         f'{inline_json(translations_json)}</script>')]:
         if tag not in page:
             sys.exit(f"assemble.py: index.html lacks {tag}")
         page = page.replace(tag, inline)
@@ -78,9 +85,19 @@ def inline_page(out, forms_json):
     (out / "fonts/spulino-symbol.woff2").unlink()
 
 
+def write_manifests(out, translations_json):
+    """manifest.<language>.webmanifest beside the German one: its description and language translated."""
+    manifest = json.loads((HERE / "manifest.webmanifest").read_text(encoding="utf-8"))
+    for language, contexts in json.loads(translations_json.read_text(encoding="utf-8")).items():
+        translated = dict(manifest, lang=language)
+        translated["description"] = contexts.get("WebPage", {}).get(manifest["description"], manifest["description"])
+        (out / f"manifest.{language}.webmanifest").write_text(
+            json.dumps(translated, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
+
+
 def main():
     logging.getLogger("fontTools").setLevel(logging.ERROR)
-    out, forms_json, core_dir = (pathlib.Path(arg) for arg in sys.argv[1:4])
+    out, forms_json, translations_json, core_dir = (pathlib.Path(arg) for arg in sys.argv[1:5])
     if out.exists():
         shutil.rmtree(out)
     (out / "fonts").mkdir(parents=True)
@@ -92,8 +109,10 @@ def main():
         shutil.copyfile(core_dir / name, out / name)
     for pattern, target, unicodes in FONTS:
         write_font(pattern, out / "fonts" / target, unicodes)
-    inline_page(out, forms_json)
-    shutil.copyfile(ROOT / "data/help/spulino.html", out / "help/spulino.html")
+    inline_page(out, forms_json, translations_json)
+    write_manifests(out, translations_json)
+    for help_file in sorted((ROOT / "data/help").glob("spulino*.html")):
+        shutil.copyfile(help_file, out / "help" / help_file.name)
     shutil.copyfile(ROOT / "data/about.svg", out / "about.svg")
     for name in ["spulino.svg", "spulino-small.svg"]:
         shutil.copyfile(ROOT / "data/icons" / name, out / "icons" / name)

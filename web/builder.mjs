@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the forms JSON (written by tools/formjson from forms/) into elements: one element per control
 // row, its id the control's name, placed at the row's pixels in the form or in the group or panel that
-// holds it, and dressed as the row says. Nothing here knows a page; the tables do.
+// holds it, and dressed as the row says, its texts translated in the form's context (i18n.mjs).
+// Nothing here knows a page; the tables do.
+
+import {translate} from './i18n.mjs';
 
 // The designer's fonts, by face: the style sheet names the shipped look-alikes.
 const FAMILIES = {
@@ -40,14 +43,14 @@ function makeEdit(row) {
   return edit;
 }
 
-function makeGroup(row, face) {
+function makeGroup(row, caption, face) {
   const group = document.createElement('div');
-  const caption = document.createElement('span');
-  caption.className = 'caption';
-  caption.textContent = row.caption;
+  const title = document.createElement('span');
+  title.className = 'caption';
+  title.textContent = caption;
   // The caption covers the frame's top line, as on the desktop.
-  caption.style.backgroundColor = row.background ?? face;
-  group.append(caption);
+  title.style.backgroundColor = row.background ?? face;
+  group.append(title);
   return group;
 }
 
@@ -59,13 +62,13 @@ function makePicture(row) {
   return picture;
 }
 
-function makeButton(row) {
+function makeButton(caption) {
   const button = document.createElement('button');
   button.type = 'button';
   const glyph = document.createElement('span');
   glyph.className = 'ok-glyph';
   glyph.setAttribute('aria-hidden', 'true');
-  button.append(glyph, row.caption);
+  button.append(glyph, caption);
   return button;
 }
 
@@ -76,26 +79,27 @@ function makePlot() {
   return plot;
 }
 
-function makeLabel(row) {
+function makeLabel(caption) {
   const label = document.createElement('div');
-  label.textContent = row.caption;
+  label.textContent = caption;
   return label;
 }
 
-function make(row, face) {
+function make(row, context, face) {
+  const caption = translate(context, row.caption);
   switch (row.kind) {
     case 'List': return makeList(row);
     case 'Edit': return makeEdit(row);
-    case 'Group': return makeGroup(row, face);
+    case 'Group': return makeGroup(row, caption, face);
     case 'Panel': return document.createElement('div');
     case 'Picture': return makePicture(row);
-    case 'Button': return makeButton(row);
+    case 'Button': return makeButton(caption);
     case 'Plot': return makePlot();
-    default: return makeLabel(row);
+    default: return makeLabel(caption);
   }
 }
 
-function dress(element, row) {
+function dress(element, row, context) {
   element.id = row.name;
   element.classList.add('control', row.kind.toLowerCase());
   if (row.kind === 'Swatch') element.classList.add('label');  // a label that shows a colour
@@ -110,10 +114,11 @@ function dress(element, row) {
     element.classList.add('fit');
     element.style.minWidth = `${row.width}px`;
   }
-  if (row.speech) element.setAttribute('aria-label', row.speech);
+  if (row.speech) element.setAttribute('aria-label', translate(context, row.speech));
 }
 
-// The controls of one form, found by name: {element, row} for each.
+// The controls of one form, found by name: {element, row, context, hint} for each, context the form's
+// name (in which the texts its recalculation writes are translated) and hint the row's, translated.
 export function buildControls(host, form) {
   const controls = new Map();
   // Containers first, so that every other row finds the group that holds it.
@@ -122,10 +127,10 @@ export function buildControls(host, form) {
       if (CONTAINERS.has(row.kind) !== containers) continue;
       const parent = row.parent === null ? host : controls.get(row.parent)?.element;
       if (!parent) throw new Error(`${row.name}: no group or panel ${row.parent}`);
-      const element = make(row, form.background);
-      dress(element, row);
+      const element = make(row, form.name, form.background);
+      dress(element, row, form.name);
       parent.append(element);
-      controls.set(row.name, {element, row});
+      controls.set(row.name, {element, row, context: form.name, hint: translate(form.name, row.hint)});
     }
   }
   form.tabOrder.forEach((name, index) => { controls.get(name).element.tabIndex = index + 1; });
@@ -192,7 +197,7 @@ export function buildWindow(root, forms) {
     entry.type = 'button';
     entry.id = item.name;
     entry.setAttribute('role', 'menuitem');
-    const key = setAccessCaption(entry, item.caption);
+    const key = setAccessCaption(entry, translate(main.name, item.caption));
     if (key) {
       entry.dataset.accessKey = key;
       entry.setAttribute('aria-keyshortcuts', `Alt+${key.toUpperCase()}`);
@@ -223,7 +228,7 @@ export function buildWindow(root, forms) {
     tab.className = 'tab';
     tab.setAttribute('role', 'tab');
     tab.setAttribute('aria-controls', form.name);
-    tab.textContent = form.caption;
+    tab.textContent = translate(form.name, form.caption);
     const page = buildFace(form, 'page');
     page.id = form.name;
     page.setAttribute('role', 'tabpanel');

@@ -1,13 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the web page: the window from the forms JSON, the core in WebAssembly behind every page,
-// the menu with the about box and the help, the failure box, and the scale that fits a phone's width.
+// the menu with the about box and the help, the failure box, the scale that fits a phone's width, and
+// the language of all of it.
 
 import {buildControls, buildDialog, buildFace, buildWindow} from './builder.mjs';
 import {connectCore, connectHandlers, filterDecimalKeys} from './binding.mjs';
 import {createHints} from './hints.mjs';
+import {chooseLanguage, translate, useLanguage} from './i18n.mjs';
 
 const TITLE = 'Spulino';  // titles the failure box, as the application's title does on the desktop
-const HELP = 'help/spulino.html';
+
+// The page's own texts in the language chosen: its lang, title, description and manifest.
+function dressDocument(language, title) {
+  document.documentElement.lang = language;
+  document.title = title;
+  const description = document.querySelector('meta[name="description"]');
+  description.content = translate('WebPage', 'Ringkern- und Luftspulenrechner für Funkamateure');
+  if (language !== 'de') document.querySelector('link[rel="manifest"]').href = `manifest.${language}.webmanifest`;
+}
 
 // The decimal separator of the browser's language, read once: "," for de-DE, "." for en-US.
 function decimalSeparator() {
@@ -57,7 +67,7 @@ function createFailureBox(root) {
   const icon = document.createElement('span');
   icon.className = 'stop-sign';
   icon.setAttribute('role', 'img');
-  icon.setAttribute('aria-label', 'Stopp');
+  icon.setAttribute('aria-label', translate('WebPage', 'Stopp'));
   const message = document.createElement('p');
   message.id = 'MessageText';
   const ok = document.createElement('button');
@@ -93,11 +103,11 @@ function createAboutBox(root, form) {
     if (box === null) {
       const client = buildFace(form, 'dialog-client');
       const controls = buildControls(client, form);
-      const {dialog, bar} = buildDialog(form.name, form.caption, client);
+      const {dialog, bar} = buildDialog(form.name, translate(form.name, form.caption), client);
       const close = document.createElement('button');
       close.type = 'button';
       close.className = 'close';
-      close.setAttribute('aria-label', 'Schließen');
+      close.setAttribute('aria-label', translate('WebPage', 'Schließen'));
       close.textContent = '×';
       bar.append(close);
       const ok = controls.get(form.tabOrder[0]).element;
@@ -117,7 +127,10 @@ function createAboutBox(root, form) {
 // carries inline (assemble.py).
 const corePromise = import('./spulino-core.mjs').then((core) => core.default());
 const forms = JSON.parse(document.getElementById('forms').textContent);
-document.title = forms.mainWindow.title;
+const translations = JSON.parse(document.getElementById('translations').textContent);
+const language = chooseLanguage(location.search, navigator.languages, Object.keys(translations));
+useLanguage(language, translations);
+dressDocument(language, translate(forms.mainWindow.name, forms.mainWindow.title));
 fitToScreen(forms.mainWindow.width);
 const ui = buildWindow(document.body, forms);
 ui.window.inert = true;  // shown at once, but takes input only once the core answers
@@ -131,7 +144,9 @@ for (let index = 1; index < ui.pages.length; ++index) hints.watch(ui.buildPage(i
 const reportFailure = createFailureBox(document.body);
 const showAbout = createAboutBox(document.body, forms.about);
 ui.menuItems.get('ShowAbout').addEventListener('click', showAbout);
-ui.menuItems.get('ShowHelp').addEventListener('click', () => open(HELP, 'SpulinoHelp'));
+ui.menuItems.get('ShowHelp').addEventListener('click', () => {
+  open(`help/${translate('HelpWindow', 'spulino.html')}`, 'SpulinoHelp');
+});
 // Alt and a menu item's access key chooses it, as on the desktop.
 addEventListener('keydown', (event) => {
   if (!event.altKey || event.ctrlKey || event.metaKey) return;

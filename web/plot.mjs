@@ -96,7 +96,8 @@ export function drawCurve(element, text, colors) {
   element.replaceChildren(svg);
 }
 
-// What the plot says to a screen reader: its name, then the values at the marker and the band.
-export function describePlot(element, row, summary) {
-  element.setAttribute('aria-label', summary ? `${row.speech}: ${summary}` : row.speech);
+// What the plot says to a screen reader: its name, then the values at the marker and the band, both
+// already in the reader's language.
+export function describePlot(element, name, summary) {
+  element.setAttribute('aria-label', summary ? `${name}: ${summary}` : name);
 }

@@ -7,6 +7,7 @@
 
 #include "catalogs/Color.h"
 #include "forms/Forms.h"
+#include "numeric/Failure.h"
 #include "pages/Handlers.h"
 
 namespace spulino::formjson {
@@ -167,6 +168,17 @@ Json Handlers() {
   return handlers;
 }
 
+// Each failure's German message with "%1" where a conversion failure quotes
+// the edit: the key its translation is found by.
+Json FailureMessages() {
+  Json messages = Json::object();
+  for (const numeric::FailureKind kind : {numeric::FailureKind::Conversion, numeric::FailureKind::DivisionByZero,
+                                          numeric::FailureKind::InvalidOperation, numeric::FailureKind::Overflow}) {
+    messages[std::string(numeric::KindName(kind))] = numeric::FailureOf(kind, "%1").message;
+  }
+  return messages;
+}
+
 }  // namespace
 
 Json FormsJson() {
@@ -177,7 +189,7 @@ Json FormsJson() {
   return {
       {"colors", colors},       {"mainWindow", MainWindow(forms::MainWindowForm())},
       {"pages", pageForms},     {"about", Form(forms::AboutForm())},
-      {"handlers", Handlers()},
+      {"handlers", Handlers()}, {"failures", FailureMessages()},
   };
 }
 

@@ -15,10 +15,12 @@ namespace spulino::formjson {
 //                           "controls": [{"name": "ComboBox2", "kind": "List", "x": 40, ...}, ...],
 //                           "tabOrder": [...], "handlers": ["ComboBox1Change"]}, ...],
 //                "about": {...},
-//                "handlers": {"ComboBox1Change": {"lists": [...], "listSizes": [...], "edits": [...]}, ...}}
+//                "handlers": {"ComboBox1Change": {"lists": [...], "listSizes": [...], "edits": [...]}, ...},
+//                "failures": {"conversion": "'%1' ist kein gültiger Gleitkommawert", ...}}
 // A control's background and text colour are "#rrggbb" or null (the
 // parent's), its font {"face", "size", "bold"} or null, its parent a
-// control name or null (the form).
+// control name or null (the form). The texts are German; "failures" holds
+// the key each failure's message is translated by.
 nlohmann::ordered_json FormsJson();
 
 }  // namespace spulino::formjson

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The words the recalculations write into labels, beside formatted numbers,
+// catalog texts and designations. The front ends translate them where they
+// show them (tools/textlist lists them for the translators).
+
+#include <array>
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace spulino::pages {
+
+// The message field of the iron-powder and ferrite pages for a pair that is not made.
+inline constexpr std::string_view kNotMadeText = "Dieser Typ wird nicht gefertigt!";
+// The SIFERRIT page's type designation for a pair that is not made.
+inline constexpr std::string_view kNotAvailableText = "nicht verfügbar!";
+// The unknown-core and air-coil pages' result where a zero input would be a divisor.
+inline constexpr std::string_view kNoResultText = "xxx";
+
+// The choke page's band field: without a core or a material, where |Z| never
+// reaches the threshold, and the band, its edges in MHz.
+inline constexpr std::string_view kIncompleteChoiceText = "Kern nicht vollständig ausgewählt (gelbe Felder)";
+inline constexpr std::string_view kNoBandText = "|Z| erreicht die Schwelle nirgends";
+inline constexpr std::string_view kBandText = "wirksam von %1 bis %2 MHz";
+// What the choke page's plot says to a screen reader: the working frequency
+// and |Z| there, then the band field's text; or that f lies outside the data.
+inline constexpr std::string_view kAtMarkerText = "Bei %1 MHz |Z| = %2 Ω; %3";
+inline constexpr std::string_view kOutsideDataText = "Frequenz außerhalb der Messdaten; %1";
+
+// The texts with numbers or other texts put in, "%1" to "%9" standing for them.
+// A front end that finds no translation of a shown text matches it against
+// these, translates the template and each part (a number stays as it is).
+inline constexpr std::array kTextTemplates{kBandText, kAtMarkerText, kOutsideDataText};
+
+// The template with "%n" replaced by the n-th part, in one pass (a "%1" in a
+// part stays): FillTemplate("wirksam von %1 bis %2 MHz", {"1.43", "30.00"}) →
+// "wirksam von 1.43 bis 30.00 MHz"; a "%n" without its part stays as it is.
+std::string FillTemplate(std::string_view form, std::initializer_list<std::string_view> parts);
+std::string FillTemplate(std::string_view form, const std::vector<std::string>& parts);
+
+// The parts that make text of form, its "%1", "%2", … in that order, each
+// ending at the first place where the rest of the form follows:
+// TemplateParts("wirksam von %1 bis %2 MHz", "wirksam von 1.43 bis 30.00 MHz")
+// → {"1.43", "30.00"}; nullopt where text is no filling of form ("xxx"), and
+// always where two placeholders stand side by side (nothing tells them apart).
+std::optional<std::vector<std::string_view>> TemplateParts(std::string_view form, std::string_view text);
+
+}  // namespace spulino::pages
