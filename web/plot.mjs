@@ -9,7 +9,10 @@ const SVG = 'http://www.w3.org/2000/svg';
 const FIRST_DECADE = 0;
 const LAST_DECADE = 3;
 const OHM_DECADES = 5;
-const MARGIN = {left: 30, right: 6, top: 6, bottom: 14};
+// Room for the tick labels, in units of their size: 10 px at the window's size (30, 6, 6 and 14 px, as
+// the desktop's plot has it), larger where the page is one column (spulino.css, --tick-size).
+const MARGIN = {left: 3, right: 0.6, top: 0.6, bottom: 1.4};
+const DESIGNED_TICK_SIZE = 10;
 
 // "1000.0 7.3100,2977.5 1.0000,65.3,776.9,779.7 …" → {threshold, marker, points}; marker null for "-".
 export function parseCurve(text) {
@@ -35,13 +38,16 @@ function node(name, attributes, text) {
   return element;
 }
 
-// Draws the curve into the plot element, replacing what it showed.
+// Draws the curve into the plot element, replacing what it showed: as wide as the element is laid out
+// (its table's width until then), as high as its table says.
 export function drawCurve(element, text, colors) {
   const width = element.clientWidth || parseFloat(element.style.width);
-  const height = element.clientHeight || parseFloat(element.style.height);
+  const height = parseFloat(element.style.height);
+  const tick = parseFloat(getComputedStyle(element).getPropertyValue('--tick-size')) || DESIGNED_TICK_SIZE;
+  const margin = Object.fromEntries(Object.entries(MARGIN).map(([side, ticks]) => [side, ticks * tick]));
   const {threshold, marker, points} = parseCurve(text);
-  const area = {left: MARGIN.left, top: MARGIN.top, width: width - MARGIN.left - MARGIN.right,
-    height: height - MARGIN.top - MARGIN.bottom};
+  const area = {left: margin.left, top: margin.top, width: width - margin.left - margin.right,
+    height: height - margin.top - margin.bottom};
   const highest = Math.max(threshold > 0 ? threshold : 1, ...points.flatMap(({r, x, z}) => [r, Math.abs(x), z]));
   const topDecade = Math.ceil(Math.log10(highest));
   const bottomDecade = topDecade - OHM_DECADES;
@@ -54,12 +60,13 @@ export function drawCurve(element, text, colors) {
   for (let decade = FIRST_DECADE; decade <= LAST_DECADE; ++decade) {
     const x = xOf(10 ** decade);
     svg.append(node('line', {x1: x, y1: area.top, x2: x, y2: area.top + area.height, ...grid}),
-      node('text', {x, y: height - 2, 'text-anchor': 'middle', class: 'tick'}, decadeText(decade)));
+      node('text', {x, y: height - 0.2 * tick, 'text-anchor': 'middle', class: 'tick'}, decadeText(decade)));
   }
   for (let decade = bottomDecade; decade <= topDecade; ++decade) {
     const y = yOf(10 ** decade);
     svg.append(node('line', {x1: area.left, y1: y, x2: area.left + area.width, y2: y, ...grid}),
-      node('text', {x: area.left - 3, y: y + 4, 'text-anchor': 'end', class: 'tick'}, decadeText(decade)));
+      node('text', {x: area.left - 0.3 * tick, y: y + 0.4 * tick, 'text-anchor': 'end', class: 'tick'},
+        decadeText(decade)));
   }
   const clip = node('clipPath', {id: `${element.id}Area`});
   clip.append(node('rect', {x: area.left, y: area.top, width: area.width, height: area.height}));
