@@ -63,6 +63,10 @@ def write_font(pattern, target, unicodes):
 def inline_page(out, forms_json):
     """index.html with the style sheet, the ohm font and the forms JSON written into it."""
     style = (HERE / "spulino.css").read_text(encoding="utf-8")
+    # The narrow column takes over where the window no longer fits at 1:1.
+    width = json.loads(forms_json.read_text(encoding="utf-8"))["mainWindow"]["width"]
+    if f"@media (max-width: {width - 0.02:.2f}px)" not in style:
+        sys.exit(f"assemble.py: spulino.css must switch to the column below the window's width of {width} px")
     symbol = base64.b64encode((out / "fonts/spulino-symbol.woff2").read_bytes()).decode()
     style = style.replace('url("fonts/spulino-symbol.woff2")', f'url("data:font/woff2;base64,{symbol}")')
     # "</" inside a script element would end it; JSON may write it as "<\/".

@@ -23,23 +23,38 @@ export function recalculate(core, controls, name, handler, decimalSeparator) {
   return core({handler: name, decimalSeparator, selection, text});
 }
 
-// Caption → the label's text (never markup), Color → its background, ShowHint → its hint on or off,
-// Enabled → the edit's enabled state. None of them raises a change event.
-export function apply(controls, colors, hints, [name, property, value]) {
+// An edit about to be disabled while it has the focus hands it to its field, as the desktop keeps it
+// on the page: the next keys go nowhere, and Tab goes on from where the edit stands.
+function keepFocusBy(element) {
+  const field = element.closest('.field') ?? element.parentElement;
+  field.tabIndex = -1;
+  field.addEventListener('blur', () => field.removeAttribute('tabindex'), {once: true});
+  field.focus({preventScroll: true});
+}
+
+// Caption → the label's text (never markup), Color → its background (a swatch's spoken word with
+// it), ShowHint → its hint on or off, Enabled → the edit's enabled state. None of them raises a
+// change event, and a text that stays as it was is not written again: an output is a live region,
+// which would announce it once more.
+export function apply(controls, palette, hints, [name, property, value]) {
   const control = controls.get(name);
   if (!control) return;
   const {element} = control;
   switch (property) {
     case 'Caption':
-      if (control.row.kind === 'Label' || control.row.kind === 'Swatch') element.textContent = value;
+      if (control.row.kind === 'Label' && element.textContent !== value) element.textContent = value;
       break;
-    case 'Color':
-      element.style.backgroundColor = colors[value];
+    case 'Color': {
+      element.style.backgroundColor = palette.colors[value];
+      const word = control.row.kind === 'Swatch' ? element.firstElementChild : null;
+      if (word && word.textContent !== palette.colorWords[value]) word.textContent = palette.colorWords[value];
       break;
+    }
     case 'ShowHint':
       hints.show(element, control.row.hint, value);
       break;
     case 'Enabled':
+      if (!value && element === document.activeElement) keepFocusBy(element);
       element.disabled = !value;
       break;
   }
@@ -51,7 +66,7 @@ export function connectHandlers(core, page, forms, controls, hints, decimalSepar
     const handler = forms.handlers[name];
     const run = () => {
       const result = recalculate(core, controls, name, handler, decimalSeparator);
-      for (const assignment of result.assignments) apply(controls, forms.colors, hints, assignment);
+      for (const assignment of result.assignments) apply(controls, forms, hints, assignment);
       if (result.failure) reportFailure(result.failure.message);
     };
     for (const list of handler.lists) controls.get(list).element.addEventListener('change', run);

@@ -13,6 +13,9 @@ const FAMILIES = {
 
 const CONTAINERS = new Set(['Group', 'Panel']);
 
+// A label the core writes, named by its row's speech: a result, the message field or a swatch.
+const isOutput = (row) => (row.kind === 'Label' || row.kind === 'Swatch') && row.speech !== '';
+
 export function setFont(element, font) {
   if (!font) return;
   element.style.fontFamily = FAMILIES[font.face];
@@ -74,6 +77,23 @@ function makeLabel(row) {
   return label;
 }
 
+// An output carries its value (role status) and is a polite live region: a screen reader hears a
+// changed value, named by what it is with its unit.
+function makeOutput(row) {
+  const output = document.createElement('output');
+  output.textContent = row.caption;
+  return output;
+}
+
+// A swatch shows a colour; its text is the colour's spoken word, which only a screen reader reads.
+function makeSwatch() {
+  const swatch = document.createElement('output');
+  const word = document.createElement('span');
+  word.className = 'word';
+  swatch.append(word);
+  return swatch;
+}
+
 function make(row, face) {
   switch (row.kind) {
     case 'List': return makeList(row);
@@ -82,7 +102,8 @@ function make(row, face) {
     case 'Panel': return document.createElement('div');
     case 'Picture': return makePicture(row);
     case 'Button': return makeButton(row);
-    default: return makeLabel(row);
+    case 'Swatch': return makeSwatch();
+    default: return isOutput(row) ? makeOutput(row) : makeLabel(row);
   }
 }
 
@@ -104,22 +125,59 @@ function dress(element, row) {
   if (row.speech) element.setAttribute('aria-label', row.speech);
 }
 
-// The controls of one form, found by name: {element, row} for each.
+// The controls of one form, found by name: {element, row} for each. The elements stand in reading
+// order: each of the form's fields as one element holding caption, control and unit, in the order of
+// the fields (so the focusable controls follow the tab order), a group where its first field is, then
+// the rows no field names in table order (a page's marks "-" and "=>", which a screen reader and the
+// narrow column leave out; all of the about box). Where they are drawn comes from the rows alone.
 export function buildControls(host, form) {
   const controls = new Map();
-  // Containers first, so that every other row finds the group that holds it.
-  for (const containers of [true, false]) {
-    for (const row of form.controls) {
-      if (CONTAINERS.has(row.kind) !== containers) continue;
-      const parent = row.parent === null ? host : controls.get(row.parent)?.element;
-      if (!parent) throw new Error(`${row.name}: no group or panel ${row.parent}`);
-      const element = make(row, form.background);
-      dress(element, row);
-      parent.append(element);
-      controls.set(row.name, {element, row});
-    }
+  for (const row of form.controls) {
+    const element = make(row, form.background);
+    dress(element, row);
+    controls.set(row.name, {element, row});
   }
-  form.tabOrder.forEach((name, index) => { controls.get(name).element.tabIndex = index + 1; });
+  const placed = new Set();
+  const holder = (row) => {
+    if (row.parent === null) return host;
+    const parent = controls.get(row.parent);
+    if (!parent) throw new Error(`${row.name}: no group or panel ${row.parent}`);
+    if (!placed.has(row.parent)) {
+      holder(parent.row).append(parent.element);
+      placed.add(row.parent);
+    }
+    return parent.element;
+  };
+  for (const field of form.fields) {
+    const box = document.createElement('div');
+    box.className = 'field';
+    const {row} = controls.get(field.control);
+    if (field.caption === null && (row.kind === 'List' || row.kind === 'Edit')) {
+      // The designed page leaves the list's name to its hint; the column writes it out (its name says it).
+      const name = document.createElement('div');
+      name.className = 'field-caption spoken';
+      name.setAttribute('aria-hidden', 'true');
+      name.textContent = row.speech;
+      box.append(name);
+    }
+    for (const [name, role] of [[field.caption, 'field-caption'], [field.control, null], [field.unit, 'field-unit']]) {
+      if (name === null) continue;
+      const part = controls.get(name).element;
+      if (role) part.classList.add(role);
+      box.append(part);
+      placed.add(name);
+    }
+    holder(row).append(box);
+  }
+  for (const {element, row} of controls.values()) {
+    if (placed.has(row.name)) continue;
+    if (form.fields.length > 0 && !CONTAINERS.has(row.kind)) {
+      element.classList.add('mark');
+      element.setAttribute('aria-hidden', 'true');
+    }
+    holder(row).append(element);
+    placed.add(row.name);
+  }
   return controls;
 }
 
@@ -151,14 +209,14 @@ export function setAccessCaption(element, caption) {
 export function buildDialog(id, title, client) {
   const dialog = document.createElement('dialog');
   dialog.id = id;
-  dialog.className = 'window-dialog scaled';
+  dialog.className = 'window-dialog';
   const bar = document.createElement('div');
   bar.className = 'titlebar';
   const heading = document.createElement('span');
   heading.className = 'title';
   heading.textContent = title;
   bar.append(heading);
-  dialog.setAttribute('aria-label', title);
+  dialog.setAttribute('aria-label', title.trim());  // the title bar keeps the form's caption as it is
   dialog.append(bar, client);
   return {dialog, bar};
 }
@@ -167,11 +225,15 @@ export function buildDialog(id, title, client) {
 // buildPage(index) builds its controls into it (page 1 at once, for the first paint; the others next).
 export function buildWindow(root, forms) {
   const main = forms.mainWindow;
-  const window = document.createElement('div');
+  const window = document.createElement('main');
   window.id = main.name;
-  window.className = 'window scaled';
+  window.className = 'window';
   window.style.width = `${main.width}px`;
   setFont(window, main.font);
+  // The desktop's title bar says it; here it is the page's heading, for a screen reader only.
+  const title = document.createElement('h1');
+  title.className = 'unseen';
+  title.textContent = main.title;
 
   const menu = document.createElement('div');
   menu.id = main.menuName;
@@ -235,7 +297,7 @@ export function buildWindow(root, forms) {
   buildPage(0);
 
   client.append(notebook);
-  window.append(menu, client);
+  window.append(title, menu, client);
   root.append(window);
   return {window, menuItems, pages, controls, buildPage};
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the web page: the window from the forms JSON, the core in WebAssembly behind every page,
-// the menu with the about box and the help, the failure box, and the scale that fits a phone's width.
+// the menu with the about box and the help, the failure box, and the keys that change pages.
 
 import {buildControls, buildDialog, buildFace, buildWindow} from './builder.mjs';
 import {connectCore, connectHandlers, filterDecimalKeys} from './binding.mjs';
@@ -15,14 +15,20 @@ function decimalSeparator() {
   return parts.find((part) => part.type === 'decimal')?.value ?? '.';
 }
 
-// The designed window at 1:1 where it fits, shrunk to the width of a narrower screen.
-function fitToScreen(windowWidth) {
-  const fit = () => {
-    const zoom = Math.min(1, document.documentElement.clientWidth / windowWidth);
-    document.documentElement.style.setProperty('--zoom', String(zoom));
-  };
-  fit();
-  addEventListener('resize', fit);
+// Where the window does not fit the viewport at 1:1 the style sheet shows each page as one column
+// (the same query, which assemble.py holds to the window's width).
+const narrow = (windowWidth) => matchMedia(`(max-width: ${windowWidth - 0.02}px)`);
+
+// A dialog opens over the window, as on the desktop; on a narrow screen the style sheet centres it.
+function placeOver(dialog, window, windowWidth) {
+  if (narrow(windowWidth).matches) {
+    dialog.classList.remove('over');
+    return;
+  }
+  const frame = window.getBoundingClientRect();
+  dialog.classList.add('over');
+  dialog.style.left = `${Math.round(frame.left + (frame.width - dialog.offsetWidth) / 2)}px`;
+  dialog.style.top = `${Math.round(frame.top + (frame.height - dialog.offsetHeight) / 2)}px`;
 }
 
 function showPage(pages, index) {
@@ -34,24 +40,37 @@ function showPage(pages, index) {
   });
 }
 
+// The tab strip as a tab list: arrows to the next or previous tab, Home and End to the first and last.
+// Anywhere on the window, Alt+Page Down and Alt+Page Up change the page (the browser keeps Ctrl+Tab and
+// Ctrl+Page Down for its own tabs); the focus goes to the new page's tab.
 function connectTabs(pages) {
+  const front = () => pages.findIndex(({page}) => !page.hidden);
+  const turnTo = (index) => {
+    showPage(pages, index);
+    pages[index].tab.focus();
+  };
+  const last = pages.length - 1;
   pages.forEach(({tab}, index) => {
     tab.addEventListener('click', () => showPage(pages, index));
     tab.addEventListener('keydown', (event) => {
-      const step = {ArrowRight: 1, ArrowLeft: -1}[event.key];
-      if (!step) return;
-      const next = (index + step + pages.length) % pages.length;
-      showPage(pages, next);
-      pages[next].tab.focus();
+      const target = {ArrowRight: index + 1, ArrowLeft: index - 1, Home: 0, End: last}[event.key];
+      if (target === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
+      turnTo((target + pages.length) % pages.length);
       event.preventDefault();
     });
+  });
+  addEventListener('keydown', (event) => {
+    const step = {PageDown: 1, PageUp: -1}[event.key];
+    if (!step || !event.altKey || event.ctrlKey || event.metaKey || document.querySelector('dialog:modal')) return;
+    turnTo((front() + step + pages.length) % pages.length);
+    event.preventDefault();
   });
   showPage(pages, 0);
 }
 
 // The stop box of a failure: modal, titled "Spulino", the message with a final ".", and OK. Failures
 // that come while it is open wait their turn.
-function createFailureBox(root) {
+function createFailureBox(root, place) {
   const client = document.createElement('div');
   client.className = 'message-client';
   const icon = document.createElement('span');
@@ -70,12 +89,14 @@ function createFailureBox(root) {
   client.append(icon, message, buttons);
   const {dialog} = buildDialog('MessageBox', TITLE, client);
   dialog.setAttribute('role', 'alertdialog');
+  dialog.setAttribute('aria-describedby', message.id);
   root.append(dialog);
   const waiting = [];
   const next = () => {
     if (dialog.open || waiting.length === 0) return;
     message.textContent = `${waiting.shift()}.`;
     dialog.showModal();
+    place(dialog);
     ok.focus();
   };
   ok.addEventListener('click', () => dialog.close());
@@ -87,7 +108,7 @@ function createFailureBox(root) {
 }
 
 // The about box: built at the first "Info", then only shown and hidden; modeless, one instance.
-function createAboutBox(root, form) {
+function createAboutBox(root, form, place) {
   let box = null;
   return () => {
     if (box === null) {
@@ -109,6 +130,7 @@ function createAboutBox(root, form) {
       box = {dialog, ok};
     }
     box.dialog.show();
+    place(box.dialog);
     box.ok.focus();
   };
 }
@@ -118,7 +140,6 @@ function createAboutBox(root, form) {
 const corePromise = import('./spulino-core.mjs').then((core) => core.default());
 const forms = JSON.parse(document.getElementById('forms').textContent);
 document.title = forms.mainWindow.title;
-fitToScreen(forms.mainWindow.width);
 const ui = buildWindow(document.body, forms);
 ui.window.inert = true;  // shown at once, but takes input only once the core answers
 connectTabs(ui.pages);
@@ -128,8 +149,9 @@ hints.watch(ui.controls);
 // The other pages once the first is on the screen.
 await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
 for (let index = 1; index < ui.pages.length; ++index) hints.watch(ui.buildPage(index));
-const reportFailure = createFailureBox(document.body);
-const showAbout = createAboutBox(document.body, forms.about);
+const place = (dialog) => placeOver(dialog, ui.window, forms.mainWindow.width);
+const reportFailure = createFailureBox(document.body, place);
+const showAbout = createAboutBox(document.body, forms.about, place);
 ui.menuItems.get('ShowAbout').addEventListener('click', showAbout);
 ui.menuItems.get('ShowHelp').addEventListener('click', () => open(HELP, 'SpulinoHelp'));
 // Alt and a menu item's access key chooses it, as on the desktop.

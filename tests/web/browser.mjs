@@ -5,6 +5,7 @@
 import {createServer} from 'node:http';
 import {accessSync, constants, readFileSync, statSync} from 'node:fs';
 import {delimiter, extname, join, normalize, resolve, sep} from 'node:path';
+import assert from 'node:assert/strict';
 import {chromium} from 'playwright-core';
 
 const TYPES = {
@@ -54,7 +55,7 @@ export function serve(folder) {
 }
 
 // Chromium: SPULINO_CHROMIUM, else the first chromium on PATH.
-function chromiumPath() {
+export function chromiumPath() {
   if (process.env.SPULINO_CHROMIUM) return process.env.SPULINO_CHROMIUM;
   for (const folder of (process.env.PATH ?? '').split(delimiter)) {
     const candidate = join(folder, 'chromium');
@@ -89,6 +90,32 @@ export async function openPage(context, url) {
   await page.waitForSelector('html[data-ready]');
   page.errors = errors;
   return page;
+}
+
+// The site served and Chromium started, for one test file: forms is the forms JSON the page carries;
+// withPage(options, body) runs body(page, context) on the page opened in a new context (German,
+// 800 × 600 unless options say otherwise), returns what it returns and fails on any error the page
+// logged.
+export async function startSite() {
+  const server = await serve(siteFolder());
+  const browser = await launch();
+  const withPage = async (options, body) => {
+    const context = await browser.newContext({locale: 'de-DE', viewport: {width: 800, height: 600}, ...options});
+    try {
+      const page = await openPage(context, server.url);
+      const result = await body(page, context);
+      assert.deepEqual(page.errors, []);
+      return result;
+    } finally {
+      await context.close();
+    }
+  };
+  const forms = await withPage({}, async (page) => JSON.parse(await page.textContent('#forms')));
+  const close = async () => {
+    await browser.close();
+    await server.close();
+  };
+  return {url: server.url, browser, forms, withPage, close};
 }
 
 // The worked examples as a user enters them: a list's item picked, an edit's text typed key by key.
