@@ -5,7 +5,7 @@ to WOFF2 here), the help, the pictures, and the service worker with the list of 
 name drawn from their contents. What the first paint needs and is small goes into index.html itself,
 so that it costs no request of its own: the style sheet, the forms JSON and the one-glyph ohm font.
 
-usage: assemble.py OUT_DIR FORMS_JSON CORE_DIR
+usage: assemble.py OUT_DIR FORMS_JSON CORE_DIR RSVG_CONVERT
 """
 
 import base64
@@ -13,6 +13,8 @@ import hashlib
 import json
 import logging
 import pathlib
+import re
+import struct
 import shutil
 import subprocess
 import sys
@@ -21,7 +23,7 @@ from fontTools import subset
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent
-PAGE_FILES = ["main.mjs", "builder.mjs", "binding.mjs", "hints.mjs", "manifest.webmanifest"]
+PAGE_FILES = ["main.mjs", "builder.mjs", "binding.mjs", "hints.mjs"]
 CORE_FILES = ["spulino-core.mjs", "spulino-core.wasm"]
 # What the pages show and the user may type: Latin-1, the typographic marks of the German help and
 # messages, µ, ², Ø and the ohm sign.
@@ -60,6 +62,68 @@ def write_font(pattern, target, unicodes):
     subset.save_font(font, str(target), options)
 
 
+# The app's icons: the drawing as it is ("any") and on the theme's face within the middle 70 %, which a
+# maskable icon's safe circle (80 % across) holds whatever shape the system cuts it to.
+ICON_SIZES = [192, 512]
+MASKABLE_SHARE = 0.7
+# The manifest's pictures of the app: the window at a desktop's width and the column on a phone.
+SCREENSHOTS = [("web-page1.png", "wide", "Eisenpulver-Seite mit Beispiel"),
+               ("web-phone.png", "narrow", "Eisenpulver-Seite auf einem Telefon")]
+
+
+def maskable_drawing(drawing, face):
+    """The icon's SVG drawn smaller on a square of the colour face."""
+    text = re.sub(r"<\?xml[^>]*\?>", "", drawing.read_text(encoding="utf-8"))
+    outer = re.search(r"<svg\b[^>]*>", text)
+    view = re.search(r'viewBox="([^"]+)"', outer.group(0)).group(1)
+    width, height = (float(value) for value in view.split()[2:])
+    inset = (1 - MASKABLE_SHARE) / 2
+    inner = (f'<svg x="{width * inset:g}" y="{height * inset:g}" width="{width * MASKABLE_SHARE:g}" '
+             f'height="{height * MASKABLE_SHARE:g}" viewBox="{view}">')
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" viewBox="{view}">'
+            f'<rect width="{width:g}" height="{height:g}" fill="{face}"/>'
+            + text[:outer.start()] + inner + text[outer.end():] + "</svg>")
+
+
+def render_icons(out, manifest, rsvg_convert):
+    """The PNG icons the manifest lists, rendered from the drawing with rsvg-convert."""
+    drawing = ROOT / "data/icons/spulino.svg"
+    maskable = out / "icons/spulino-maskable.svg"
+    maskable.write_text(maskable_drawing(drawing, manifest["theme_color"]), encoding="utf-8")
+    icons = []
+    for purpose, source in [("any", drawing), ("maskable", maskable)]:
+        for size in ICON_SIZES:
+            name = f"icons/spulino-{purpose}-{size}.png"
+            subprocess.run([rsvg_convert, "-w", str(size), "-h", str(size), str(source), "-o", str(out / name)],
+                           check=True)
+            icons.append({"src": name, "sizes": f"{size}x{size}", "type": "image/png", "purpose": purpose})
+    maskable.unlink()
+    return icons
+
+
+def png_size(path):
+    """A PNG's width and height from its header."""
+    header = path.read_bytes()[:24]
+    if header[:8] != b"\x89PNG\r\n\x1a\n":
+        sys.exit(f"assemble.py: {path} is no PNG")
+    return struct.unpack(">II", header[16:24])
+
+
+def write_manifest(out, rsvg_convert):
+    """manifest.webmanifest with the rendered icons and the screenshots, their sizes read from the files."""
+    manifest = json.loads((HERE / "manifest.webmanifest").read_text(encoding="utf-8"))
+    manifest["icons"] += render_icons(out, manifest, rsvg_convert)
+    (out / "screenshots").mkdir()
+    manifest["screenshots"] = []
+    for name, form_factor, label in SCREENSHOTS:
+        shutil.copyfile(ROOT / "docs/screenshots" / name, out / "screenshots" / name)
+        width, height = png_size(out / "screenshots" / name)
+        manifest["screenshots"].append({"src": f"screenshots/{name}", "sizes": f"{width}x{height}",
+                                        "type": "image/png", "form_factor": form_factor, "label": label})
+    (out / "manifest.webmanifest").write_text(json.dumps(manifest, ensure_ascii=False, indent=2) + "\n",
+                                              encoding="utf-8")
+
+
 def inline_page(out, forms_json):
     """index.html with the style sheet, the ohm font and the forms JSON written into it."""
     style = (HERE / "spulino.css").read_text(encoding="utf-8")
@@ -85,6 +149,7 @@ def inline_page(out, forms_json):
 def main():
     logging.getLogger("fontTools").setLevel(logging.ERROR)
     out, forms_json, core_dir = (pathlib.Path(arg) for arg in sys.argv[1:4])
+    rsvg_convert = sys.argv[4]
     if out.exists():
         shutil.rmtree(out)
     (out / "fonts").mkdir(parents=True)
@@ -97,6 +162,7 @@ def main():
     for pattern, target, unicodes in FONTS:
         write_font(pattern, out / "fonts" / target, unicodes)
     inline_page(out, forms_json)
+    write_manifest(out, rsvg_convert)
     shutil.copyfile(ROOT / "data/help/spulino.html", out / "help/spulino.html")
     shutil.copyfile(ROOT / "data/about.svg", out / "about.svg")
     for name in ["spulino.svg", "spulino-small.svg"]:

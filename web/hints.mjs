@@ -26,7 +26,9 @@ export function createHints(root) {
       if (!text) return;
       tip.textContent = text;
       tip.hidden = false;
-      tip.style.left = `${pointer.x}px`;
+      // Inside the viewport: a tip past its edge would widen a phone's page.
+      const room = document.documentElement.clientWidth - tip.offsetWidth;
+      tip.style.left = `${Math.max(0, Math.min(pointer.x, room))}px`;
       tip.style.top = `${pointer.y + 20}px`;
     }, DELAY_MS);
   };

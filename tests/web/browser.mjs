@@ -69,12 +69,19 @@ export function chromiumPath() {
   throw new Error('no chromium on PATH (Debian package chromium), nor SPULINO_CHROMIUM');
 }
 
+const LAUNCH = {
+  args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+    '--disable-default-apps', '--no-default-browser-check'],
+};
+
 export function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-      '--disable-default-apps', '--no-default-browser-check'],
-  });
+  return chromium.launch({executablePath: chromiumPath(), ...LAUNCH});
+}
+
+// A browser with a profile in userDataDir, as a user has one: an app installs only from such a one,
+// never from a private window.
+export function launchProfile(userDataDir, options) {
+  return chromium.launchPersistentContext(userDataDir, {executablePath: chromiumPath(), ...LAUNCH, ...options});
 }
 
 // Opens the page and waits until the core answers.
