@@ -264,6 +264,16 @@ test('where the window fits it is shown 1:1, under browser zoom as well; dialogs
         const box = await page.locator('#AboutBox').boundingBox();
         assert.ok(Math.abs(box.x + box.width / 2 - (window.x + window.width / 2)) <= 1 &&
           Math.abs(box.y + box.height / 2 - (window.y + window.height / 2)) <= 1, JSON.stringify(box));
+        // In front of everything it covers, the group captions included.
+        const covered = await page.evaluate(() => {
+          const frame = document.getElementById('AboutBox').getBoundingClientRect();
+          const points = [];
+          for (let x = frame.left + 2; x < frame.right; x += 8) {
+            for (let y = frame.top + 2; y < frame.bottom; y += 8) points.push(document.elementFromPoint(x, y));
+          }
+          return points.filter((element) => !element.closest('#AboutBox')).map((element) => element.id || element.className);
+        });
+        assert.deepEqual([...new Set(covered)], []);
       }
     });
   }
