@@ -3,9 +3,10 @@
 """Assembles the web page's folder: the page's own files, the forms JSON, the core, the fonts (subset
 to WOFF2 here), the help, the pictures, and the service worker with the list of them all and a cache
 name drawn from their contents. What the first paint needs and is small goes into index.html itself,
-so that it costs no request of its own: the style sheet, the forms JSON and the one-glyph ohm font.
+so that it costs no request of its own: the style sheet, the forms JSON and the one-glyph ohm font, and
+the window's markup with page 1 (prerender.mjs), which the browser paints before any script runs.
 
-usage: assemble.py OUT_DIR FORMS_JSON CORE_DIR RSVG_CONVERT
+usage: assemble.py OUT_DIR FORMS_JSON WINDOW_HTML CORE_DIR RSVG_CONVERT
 """
 
 import base64
@@ -124,8 +125,8 @@ def write_manifest(out, rsvg_convert):
                                               encoding="utf-8")
 
 
-def inline_page(out, forms_json):
-    """index.html with the style sheet, the ohm font and the forms JSON written into it."""
+def inline_page(out, forms_json, window_html):
+    """index.html with the style sheet, the ohm font, the forms JSON and the window written into it."""
     style = (HERE / "spulino.css").read_text(encoding="utf-8")
     # The narrow column takes over where the window no longer fits at 1:1.
     width = json.loads(forms_json.read_text(encoding="utf-8"))["mainWindow"]["width"]
@@ -138,7 +139,8 @@ def inline_page(out, forms_json):
     page = (HERE / "index.html").read_text(encoding="utf-8")
     for tag, inline in [('<link rel="stylesheet" href="spulino.css">', f"<style>\n{style}</style>"),
                         ('<script type="application/json" id="forms" src="forms.json"></script>',
-                         f'<script type="application/json" id="forms">{forms}</script>')]:
+                         f'<script type="application/json" id="forms">{forms}</script>'),
+                        ("<body>\n", "<body>\n" + window_html.read_text(encoding="utf-8"))]:
         if tag not in page:
             sys.exit(f"assemble.py: index.html lacks {tag}")
         page = page.replace(tag, inline)
@@ -148,8 +150,8 @@ def inline_page(out, forms_json):
 
 def main():
     logging.getLogger("fontTools").setLevel(logging.ERROR)
-    out, forms_json, core_dir = (pathlib.Path(arg) for arg in sys.argv[1:4])
-    rsvg_convert = sys.argv[4]
+    out, forms_json, window_html, core_dir = (pathlib.Path(arg) for arg in sys.argv[1:5])
+    rsvg_convert = sys.argv[5]
     if out.exists():
         shutil.rmtree(out)
     (out / "fonts").mkdir(parents=True)
@@ -161,7 +163,7 @@ def main():
         shutil.copyfile(core_dir / name, out / name)
     for pattern, target, unicodes in FONTS:
         write_font(pattern, out / "fonts" / target, unicodes)
-    inline_page(out, forms_json)
+    inline_page(out, forms_json, window_html)
     write_manifest(out, rsvg_convert)
     shutil.copyfile(ROOT / "data/help/spulino.html", out / "help/spulino.html")
     shutil.copyfile(ROOT / "data/about.svg", out / "about.svg")

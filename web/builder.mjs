@@ -268,7 +268,6 @@ export function buildWindow(root, forms) {
   setFont(tabs, book.tabFont);
   notebook.append(tabs);
 
-  const controls = new Map();
   const pages = forms.pages.map((form) => {
     const tab = document.createElement('button');
     tab.type = 'button';
@@ -285,19 +284,62 @@ export function buildWindow(root, forms) {
     notebook.append(page);
     return {form, tab, page, controls: null};
   });
-  // The page's controls, built the first time; they join the window's controls.
-  const buildPage = (index) => {
-    const entry = pages[index];
-    if (entry.controls === null) {
-      entry.controls = buildControls(entry.page, entry.form);
-      for (const [name, control] of entry.controls) controls.set(name, control);
-    }
-    return entry.controls;
-  };
-  buildPage(0);
+  const parts = windowParts(window, menuItems, pages);
+  parts.buildPage(0);
 
   client.append(notebook);
   window.append(title, menu, client);
   root.append(window);
+  return parts;
+}
+
+// The window's parts as start-up uses them. A page's controls are built the first time buildPage asks
+// for them (or were there in the markup); they join the window's controls.
+function windowParts(window, menuItems, pages) {
+  const controls = new Map();
+  const join = (entry) => {
+    for (const [name, control] of entry.controls) controls.set(name, control);
+  };
+  pages.filter((entry) => entry.controls !== null).forEach(join);
+  const buildPage = (index) => {
+    const entry = pages[index];
+    if (entry.controls === null) {
+      entry.controls = buildControls(entry.page, entry.form);
+      join(entry);
+    }
+    return entry.controls;
+  };
   return {window, menuItems, pages, controls, buildPage};
+}
+
+// The window that prerender.mjs wrote into index.html, with the parts buildWindow would return, or
+// null where there is none. Its lists lose the empty item that stood for "nothing picked".
+export function adoptWindow(forms) {
+  const main = forms.mainWindow;
+  const window = document.getElementById(main.name);
+  if (!window) return null;
+  const byId = (id) => document.getElementById(id);
+  const menuItems = new Map(main.menu.map((item) => [item.command, byId(item.name)]));
+  const pages = forms.pages.map((form) => {
+    const page = byId(form.name);
+    if (page.childElementCount === 0) return {form, tab: byId(`${form.name}Tab`), page, controls: null};
+    const controls = new Map(form.controls.map((row) => [row.name, {element: byId(row.name), row}]));
+    for (const {element, row} of controls.values()) {
+      if (row.kind !== 'List') continue;
+      element.querySelector('option[hidden]')?.remove();
+      element.selectedIndex = -1;
+    }
+    return {form, tab: byId(`${form.name}Tab`), page, controls};
+  });
+  return windowParts(window, menuItems, pages);
+}
+
+// Brings page index to the front of the notebook: its tab selected and the one Tab stops at.
+export function showPage(pages, index) {
+  pages.forEach(({tab, page}, at) => {
+    const front = at === index;
+    page.hidden = !front;
+    tab.setAttribute('aria-selected', String(front));
+    tab.tabIndex = front ? 0 : -1;
+  });
 }

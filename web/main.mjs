@@ -2,7 +2,7 @@
 // Start-up of the web page: the window from the forms JSON, the core in WebAssembly behind every page,
 // the menu with the about box and the help, the failure box, and the keys that change pages.
 
-import {buildControls, buildDialog, buildFace, buildWindow} from './builder.mjs';
+import {adoptWindow, buildControls, buildDialog, buildFace, buildWindow, showPage} from './builder.mjs';
 import {connectCore, connectHandlers, filterDecimalKeys} from './binding.mjs';
 import {createHints} from './hints.mjs';
 
@@ -29,15 +29,6 @@ function placeOver(dialog, window, windowWidth) {
   dialog.classList.add('over');
   dialog.style.left = `${Math.round(frame.left + (frame.width - dialog.offsetWidth) / 2)}px`;
   dialog.style.top = `${Math.round(frame.top + (frame.height - dialog.offsetHeight) / 2)}px`;
-}
-
-function showPage(pages, index) {
-  pages.forEach(({tab, page}, at) => {
-    const front = at === index;
-    page.hidden = !front;
-    tab.setAttribute('aria-selected', String(front));
-    tab.tabIndex = front ? 0 : -1;
-  });
 }
 
 // The tab strip as a tab list: arrows to the next or previous tab, Home and End to the first and last.
@@ -140,7 +131,8 @@ function createAboutBox(root, form, place) {
 const corePromise = import('./spulino-core.mjs').then((core) => core.default());
 const forms = JSON.parse(document.getElementById('forms').textContent);
 document.title = forms.mainWindow.title;
-const ui = buildWindow(document.body, forms);
+// The assembled page carries the window's markup (prerender.mjs); without it, the window is built here.
+const ui = adoptWindow(forms) ?? buildWindow(document.body, forms);
 ui.window.inert = true;  // shown at once, but takes input only once the core answers
 connectTabs(ui.pages);
 const hints = createHints(document.body);

@@ -82,6 +82,39 @@ test('the window as the tables lay it out: title, menu, tabs, every control at i
   });
 });
 
+test('before any script runs, page 1 stands in the markup as the tables lay it out, nothing picked', async () => {
+  const context = await site.browser.newContext({locale: 'de-DE', javaScriptEnabled: false});
+  try {
+    const page = await context.newPage();
+    await page.goto(site.url);
+    const markup = await page.evaluate((forms) => {
+      const pages = forms.pages.map((form) => document.getElementById(form.name));
+      const first = forms.pages[0].controls;
+      return {
+        inert: document.getElementById(forms.mainWindow.name).inert,
+        shown: pages.map((face) => !face.hidden),
+        built: pages.map((face) => face.querySelectorAll('[id]').length),
+        missing: first.filter((row) => !document.getElementById(row.name)).map((row) => row.name),
+        picked: first.filter((row) => row.kind === 'List')
+          .map((row) => document.getElementById(row.name).selectedOptions[0].textContent),
+        widths: first.filter((row) => row.kind === 'Edit')
+          .map((row) => document.getElementById(row.name).getBoundingClientRect().width),
+      };
+    }, forms);
+    const first = forms.pages[0].controls;
+    assert.deepEqual(markup, {
+      inert: true,
+      shown: [true, false, false, false, false],
+      built: [first.length, 0, 0, 0, 0],
+      missing: [],
+      picked: first.filter((row) => row.kind === 'List').map(() => ''),
+      widths: first.filter((row) => row.kind === 'Edit').map((row) => row.width),
+    });
+  } finally {
+    await context.close();
+  }
+});
+
 test('a failure opens the stop box; the labels after the failing step keep what they showed', async () => {
   await withPage({}, async (page) => {
     for (const input of FLOWS[0].inputs) await enter(page, input);
