@@ -24,7 +24,7 @@ from fontTools import subset
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent
-PAGE_FILES = ["main.mjs", "builder.mjs", "binding.mjs", "hints.mjs"]
+PAGE_FILES = ["boot.mjs", "main.mjs", "builder.mjs", "binding.mjs", "hints.mjs"]
 CORE_FILES = ["spulino-core.mjs", "spulino-core.wasm"]
 # What the pages show and the user may type: Latin-1, the typographic marks of the German help and
 # messages, µ, ², Ø and the ohm sign.

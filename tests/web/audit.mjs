@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Lighthouse's scores of the built page (scripts/web-audit.sh): each run a fresh headless Chromium on
-// the page served from loopback, the median of RUNS for performance, LCP and FCP.
+// the page served from loopback, gzipped as a web host sends it; the median of RUNS for performance,
+// LCP and FCP.
 // usage: SPULINO_SITE=build/wasm/site node audit.mjs LIGHTHOUSE12_DIR LIGHTHOUSE11_DIR [RUNS]
 
 import {execFile} from 'node:child_process';
@@ -31,7 +32,7 @@ async function lighthouse(folder, url, flags) {
 const median = (values) => values.sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const score = (report, category) => report.categories[category]?.score?.toFixed(2) ?? '–';
 
-const server = await serve(siteFolder());
+const server = await serve(siteFolder(), {compress: true});
 try {
   for (const [form, flags] of [['mobile', []], ['desktop', ['--preset=desktop']]]) {
     const reports = [];

@@ -5,6 +5,7 @@
 import {createServer} from 'node:http';
 import {accessSync, constants, readFileSync, statSync} from 'node:fs';
 import {delimiter, extname, join, normalize, resolve, sep} from 'node:path';
+import {gzipSync} from 'node:zlib';
 import assert from 'node:assert/strict';
 import {chromium} from 'playwright-core';
 
@@ -29,7 +30,9 @@ export function siteFolder() {
 }
 
 // Serves folder on 127.0.0.1 at a free port; resolves to {url, close}. Paths never leave the folder.
-export function serve(folder) {
+// With compress, a text file goes gzipped to a browser that takes it, as a web host sends it.
+const COMPRESSIBLE = new Set(['.html', '.mjs', '.js', '.css', '.json', '.webmanifest', '.wasm', '.svg']);
+export function serve(folder, {compress = false} = {}) {
   const root = resolve(folder);
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -40,8 +43,13 @@ export function serve(folder) {
     }
     try {
       if (statSync(file).isDirectory()) file = join(file, 'index.html');
-      const body = readFileSync(file);
-      response.writeHead(200, {'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream'});
+      const headers = {'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream'};
+      let body = readFileSync(file);
+      if (compress && COMPRESSIBLE.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        body = gzipSync(body, {level: 9});
+        headers['Content-Encoding'] = 'gzip';
+      }
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404).end();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The README's pictures of the web page, taken in headless Chromium: each page with its worked example
-// (docs/screenshots/web-page1.png ... web-page5.png), the about box and the window on a phone's width.
+// (docs/screenshots/web-page1.png ... web-page5.png), the about box and page 1 as one column on a phone
+// (web-phone.png). web-page1.png and web-phone.png are the web app manifest's screenshots as well.
 // usage: SPULINO_SITE=build/wasm/site node screenshots.mjs OUT_FOLDER   (scripts/web-screenshots.sh)
 
 import {join} from 'node:path';
@@ -30,7 +31,10 @@ try {
     hasTouch: true, deviceScaleFactor: 2});
   const small = await openPage(phone, server.url);
   for (const input of EXAMPLES[0].inputs) await enter(small, input);
-  await small.evaluate(() => document.activeElement?.blur());
+  await small.evaluate(() => {
+    document.activeElement?.blur();
+    scrollTo(0, 0);
+  });
   await small.screenshot({path: join(out, 'web-phone.png')});
   await phone.close();
 } finally {
