@@ -30,7 +30,8 @@ CHECK_PACKAGES=(
   clang libclang-rt-14-dev valgrind clang-format
   # the core in WebAssembly (emscripten's optimizer needs acorn), its tests under node
   emscripten node-acorn nodejs
-  # the web page: its fonts subset at build time, its tests in headless Chromium
+  # the web page: its fonts subset and its app icons rendered at build time (librsvg2-bin, above),
+  # its tests in headless Chromium
   python3-fonttools python3-brotli chromium
 )
 ARM64_PACKAGES=(

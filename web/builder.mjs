@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the forms JSON (written by tools/formjson from forms/) into elements: one element per control
 // row, its id the control's name, placed at the row's pixels in the form or in the group or panel that
-// holds it, and dressed as the row says. Nothing here knows a page; the tables do.
+// holds it, and dressed as the row says. Nothing here knows a page; the tables do. It runs in the
+// browser and, at build time, under node (prerender.mjs), so it touches only what both offer.
 
 // The designer's fonts, by face: the style sheet names the shipped look-alikes.
 const FAMILIES = {
@@ -222,7 +223,8 @@ export function buildDialog(id, title, client) {
 }
 
 // The main window: the menu and the notebook with one tab per page form, each page's face empty until
-// buildPage(index) builds its controls into it (page 1 at once, for the first paint; the others next).
+// buildPage(index) builds its controls into it (page 1 at once: prerender.mjs writes it into the page's
+// markup at build time; the others when the page has bound to that markup).
 export function buildWindow(root, forms) {
   const main = forms.mainWindow;
   const window = document.createElement('main');
@@ -312,12 +314,12 @@ function windowParts(window, menuItems, pages) {
   return {window, menuItems, pages, controls, buildPage};
 }
 
-// The window that prerender.mjs wrote into index.html, with the parts buildWindow would return, or
-// null where there is none. Its lists lose the empty item that stood for "nothing picked".
+// The window that prerender.mjs wrote into index.html, with the parts buildWindow would return. Its
+// lists lose the empty item that stood for "nothing picked".
 export function adoptWindow(forms) {
   const main = forms.mainWindow;
   const window = document.getElementById(main.name);
-  if (!window) return null;
+  if (!window) throw new Error(`index.html lacks the markup of ${main.name} (prerender.mjs writes it)`);
   const byId = (id) => document.getElementById(id);
   const menuItems = new Map(main.menu.map((item) => [item.command, byId(item.name)]));
   const pages = forms.pages.map((form) => {

@@ -2,7 +2,7 @@
 // Start-up of the web page: the window from the forms JSON, the core in WebAssembly behind every page,
 // the menu with the about box and the help, the failure box, and the keys that change pages.
 
-import {adoptWindow, buildControls, buildDialog, buildFace, buildWindow, showPage} from './builder.mjs';
+import {adoptWindow, buildControls, buildDialog, buildFace, showPage} from './builder.mjs';
 import {connectCore, connectHandlers, filterDecimalKeys} from './binding.mjs';
 import {createHints} from './hints.mjs';
 
@@ -131,15 +131,14 @@ function createAboutBox(root, form, place) {
 const corePromise = import('./spulino-core.mjs').then((core) => core.default());
 const forms = JSON.parse(document.getElementById('forms').textContent);
 document.title = forms.mainWindow.title;
-// The assembled page carries the window's markup (prerender.mjs); without it, the window is built here.
-const ui = adoptWindow(forms) ?? buildWindow(document.body, forms);
+// The assembled page carries the window's markup with page 1 (prerender.mjs).
+const ui = adoptWindow(forms);
 ui.window.inert = true;  // shown at once, but takes input only once the core answers
 connectTabs(ui.pages);
 const hints = createHints(document.body);
 hints.watch(ui.controls);
 
-// The other pages once the first is on the screen.
-await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
+// The other pages: the first is on the screen already (boot.mjs loads this module after it).
 for (let index = 1; index < ui.pages.length; ++index) hints.watch(ui.buildPage(index));
 const place = (dialog) => placeOver(dialog, ui.window, forms.mainWindow.width);
 const reportFailure = createFailureBox(document.body, place);
