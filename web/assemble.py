@@ -63,6 +63,8 @@ def write_font(pattern, target, unicodes):
     subset.save_font(font, str(target), options)
 
 
+# Where the column shows although the window fits: a touch screen too low for it (main.mjs knows it too).
+PHONE_ON_ITS_SIDE = "(pointer: coarse) and (max-height: 479.98px)"
 # The app's icons: the drawing as it is ("any") and on the theme's face within the middle 70 %, which a
 # maskable icon's safe circle (80 % across) holds whatever shape the system cuts it to.
 ICON_SIZES = [192, 512]
@@ -128,9 +130,9 @@ def write_manifest(out, rsvg_convert):
 def inline_page(out, forms_json, window_html):
     """index.html with the style sheet, the ohm font, the forms JSON and the window written into it."""
     style = (HERE / "spulino.css").read_text(encoding="utf-8")
-    # The narrow column takes over where the window no longer fits at 1:1.
+    # The narrow column takes over where the window no longer fits at 1:1 (main.mjs asks the same).
     width = json.loads(forms_json.read_text(encoding="utf-8"))["mainWindow"]["width"]
-    if f"@media (max-width: {width - 0.02:.2f}px)" not in style:
+    if f"@media (max-width: {width - 0.02:.2f}px), {PHONE_ON_ITS_SIDE} {{" not in style:
         sys.exit(f"assemble.py: spulino.css must switch to the column below the window's width of {width} px")
     symbol = base64.b64encode((out / "fonts/spulino-symbol.woff2").read_bytes()).decode()
     style = style.replace('url("fonts/spulino-symbol.woff2")', f'url("data:font/woff2;base64,{symbol}")')

@@ -15,9 +15,10 @@ function decimalSeparator() {
   return parts.find((part) => part.type === 'decimal')?.value ?? '.';
 }
 
-// Where the window does not fit the viewport at 1:1 the style sheet shows each page as one column
-// (the same query, which assemble.py holds to the window's width).
-const narrow = (windowWidth) => matchMedia(`(max-width: ${windowWidth - 0.02}px)`);
+// Where the window does not fit the viewport at 1:1, or on a phone held sideways, the style sheet shows
+// each page as one column (the same query, which assemble.py holds to the window's width).
+const narrow = (windowWidth) =>
+  matchMedia(`(max-width: ${windowWidth - 0.02}px), (pointer: coarse) and (max-height: 479.98px)`);
 
 // A dialog opens over the window, as on the desktop; on a narrow screen the style sheet centres it.
 function placeOver(dialog, window, windowWidth) {

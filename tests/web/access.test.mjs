@@ -247,6 +247,14 @@ test('on a 360 px phone each page is one column that reads and types without zoo
   });
 });
 
+test('a phone held sideways shows the column too', async () => {
+  await site.withPage({...PHONE, viewport: {width: 740, height: 360}}, async (page) => {
+    await typeExample(page, FLOWS[0]);
+    await check(page, forms, FLOWS[0].checks);
+    assert.deepEqual(await page.evaluate(phoneFaults), []);
+  });
+});
+
 test('where the window fits it is shown 1:1, under browser zoom as well; dialogs open over it', async () => {
   // 200 % zoom on a 1280 px screen leaves 640 CSS px: the window fits; on 1024 px it does not.
   for (const [viewport, column] of [[{width: 1280, height: 800}, false], [{width: 640, height: 400}, false],
