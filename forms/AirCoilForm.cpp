@@ -56,9 +56,9 @@ constexpr std::array<std::string_view, 2> kHandlers{"Edit8Change", "Edit14Change
 // clang-format off
 constexpr auto kFields = std::to_array<Field>({
     {"Edit8",    "Label58"},
-    {"Edit9",    "Label59", "Label63"},
-    {"Edit10",   "Label60", "Label64"},
-    {"Label57",  "Label61", "Label62"},
+    {"Edit9",    "Label59",  "Label63"},
+    {"Edit10",   "Label60",  "Label64"},
+    {"Label57",  "Label61",  "Label62"},
     {"Edit14",   "Label153", "Label105"},
     {"Edit15",   "Label107", "Label109"},
     {"Edit16",   "Label108", "Label110"},

@@ -98,8 +98,8 @@ constexpr auto kFields = std::to_array<Field>({
     {"Label135", "Label137", "Label139"},
     {"Label136", "Label138", "Label140"},
     {"Label141", "Label145", "Label146"},
-    {"Edit19",   {},        "Label149"},
-    {"Label147", {},        "Label150"},
+    {"Edit19",   {},         "Label149"},
+    {"Label147", {},         "Label150"},
     {"Label148", "Label152", "Label151"},
     {"Label76"},
 });

@@ -49,15 +49,15 @@ constexpr std::array<std::string_view, 1> kHandlers{"Edit4Change"};
 // Read as one column: each input with its note, then what it gives.
 // clang-format off
 constexpr auto kFields = std::to_array<Field>({
-    {"Edit4",    "Label44", "Label157"},
-    {"Edit5",    "Label45", "Label47"},
+    {"Edit4",   "Label44", "Label157"},
+    {"Edit5",   "Label45", "Label47"},
     {"Label158"},
-    {"Label43",  "Label46", "Label48"},
+    {"Label43", "Label46", "Label48"},
     {"Label159"},
-    {"Edit6",    "Label51", "Label56"},
-    {"Label49",  "Label54"},
-    {"Edit7",    "Label52"},
-    {"Label50",  "Label55", "Label53"},
+    {"Edit6",   "Label51", "Label56"},
+    {"Label49", "Label54"},
+    {"Edit7",   "Label52"},
+    {"Label50", "Label55", "Label53"},
 });
 // clang-format on
 
