@@ -15,13 +15,15 @@
 namespace spulino::app {
 namespace {
 
-const QString kHelpFileName = QStringLiteral("spulino.html");
+// The help in the window's language: a translation names its own file.
+QString HelpFileName() { return QCoreApplication::translate("HelpWindow", "spulino.html"); }
 
 QString MissingHelpText(const QStringList& folders) {
-  QString text = QStringLiteral(
-                     "<h2>Hilfe nicht gefunden</h2><p>Die Hilfedatei „%1“ wurde in keinem dieser Ordner "
-                     "gefunden:</p><ul>")
-                     .arg(kHelpFileName);
+  QString text =
+      QStringLiteral("<h2>%1</h2><p>%2</p><ul>")
+          .arg(QCoreApplication::translate("HelpWindow", "Hilfe nicht gefunden"),
+               QCoreApplication::translate("HelpWindow", "Die Hilfedatei „%1“ wurde in keinem dieser Ordner gefunden:")
+                   .arg(HelpFileName()));
   for (const QString& folder : folders)
     text += QStringLiteral("<li>%1</li>").arg(QDir::toNativeSeparators(folder).toHtmlEscaped());
   return text + QStringLiteral("</ul>");
@@ -36,7 +38,7 @@ QStringList DefaultHelpFolders() {
 
 QString FindHelpFile(const QStringList& folders) {
   for (const QString& folder : folders) {
-    const QFileInfo file(QDir(folder), kHelpFileName);
+    const QFileInfo file(QDir(folder), HelpFileName());
     if (file.isFile() && file.isReadable()) return file.absoluteFilePath();
   }
   return {};
@@ -59,7 +61,7 @@ QRect PlaceBeside(const QRect& owner, const QSize& size, const QRect& screen) {
 HelpWindow::HelpWindow(QStringList folders, QWidget* parent)
     : QWidget(parent, Qt::Window), folders_(std::move(folders)), browser_(new QTextBrowser) {
   setObjectName(QStringLiteral("HelpWindow"));
-  setWindowTitle(QStringLiteral("Spulino – Hilfe"));
+  setWindowTitle(QCoreApplication::translate("HelpWindow", "Spulino – Hilfe"));
   browser_->setObjectName(QStringLiteral("HelpBrowser"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);

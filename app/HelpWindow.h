@@ -2,7 +2,8 @@
 #pragma once
 
 // Spulino's help viewer: a window of the program that shows the help file
-// spulino.html from its top, or says where it looked when it is missing.
+// spulino.html (a translation names its own, spulino.en.html) from its top,
+// or says where it looked when it is missing.
 
 #include <QRect>
 #include <QStringList>
@@ -17,8 +18,8 @@ namespace spulino::app {
 // the current directory.
 QStringList DefaultHelpFolders();
 
-// FindHelpFile({"/opt/a", "/opt/b"}) → "/opt/b/spulino.html" if only b has it;
-// "" if none has it.
+// FindHelpFile({"/opt/a", "/opt/b"}) → "/opt/b/spulino.html" if only b has it
+// (the file of the window's language); "" if none has it.
 QString FindHelpFile(const QStringList& folders);
 
 // Where a window of outer size `size` opens beside `owner` (its outer frame):

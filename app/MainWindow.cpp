@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/MainWindow.h"
 
+#include <QAction>
 #include <QGuiApplication>
+#include <QKeySequence>
 #include <QLocale>
 #include <QMenuBar>
 #include <QScreen>
@@ -14,6 +16,7 @@
 #include "forms/Forms.h"
 #include "ui/Accessibility.h"
 #include "ui/Pages.h"
+#include "ui/Translation.h"
 
 namespace spulino::app {
 
@@ -28,9 +31,10 @@ MainWindow::MainWindow(const WindowSettings& settings, QWidget* parent)
   ui::InstallAccessibleInterfaces();
   const forms::MainForm& form = forms::MainWindowForm();
   setObjectName(ui::ToQString(form.name));
-  setWindowTitle(ui::ToQString(form.title));
+  setWindowTitle(ui::Translate(form.name, form.title));
   setFont(ui::MakeFont(form.font));
   AddMenu();
+  AddPageKeys();
 
   auto* client = new QWidget;
   notebook_ = MakeNotebook();
@@ -56,7 +60,7 @@ void MainWindow::AddMenu() {
   QMenuBar* menu = menuBar();
   menu->setObjectName(ui::ToQString(form.menuName));
   for (const forms::MenuItem& item : form.menu) {
-    QAction* action = menu->addAction(ui::ToQString(item.caption));
+    QAction* action = menu->addAction(ui::Translate(form.name, item.caption));
     action->setObjectName(ui::ToQString(item.name));
     switch (item.command) {
       case forms::MenuItem::Command::ShowAbout:
@@ -65,6 +69,30 @@ void MainWindow::AddMenu() {
       case forms::MenuItem::Command::ShowHelp: connect(action, &QAction::triggered, this, &MainWindow::ShowHelp); break;
     }
   }
+}
+
+// Ctrl+Tab and Ctrl+PgDn show the next page, Ctrl+Shift+Tab and Ctrl+PgUp the previous one, from
+// every control of the window: the window's shortcuts come before the focused control's own keys,
+// so a list never takes Ctrl+PgDn for its next item, nor swallows Ctrl+Tab. The keyboard sends
+// Ctrl+Shift+Tab as Backtab; both spellings are taken.
+void MainWindow::AddPageKeys() {
+  const auto addKeys = [this](const QList<QKeySequence>& keys, int step) {
+    auto* action = new QAction(this);
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [this, step] { TurnPage(step); });
+    addAction(action);
+  };
+  addKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1);
+  addKeys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+           QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+          -1);
+}
+
+// One page on (step 1) or back (-1), round from the last page to the first and back.
+void MainWindow::TurnPage(int step) {
+  const int count = notebook_->count();
+  notebook_->setCurrentIndex((notebook_->currentIndex() + step + count) % count);
 }
 
 QTabWidget* MainWindow::MakeNotebook() {
@@ -76,7 +104,7 @@ QTabWidget* MainWindow::MakeNotebook() {
   const ui::PageContext context{keyFilter_.locale(), &keyFilter_};
   // The tabs' captions are the page forms'.
   const auto addPage = [notebook](ui::CalculatorPage* page, const forms::Form& pageForm) {
-    notebook->addTab(page, ui::ToQString(pageForm.caption));
+    notebook->addTab(page, ui::Translate(pageForm.name, pageForm.caption));
   };
   addPage(new ui::IronPowderPage(context), forms::IronPowderForm());
   addPage(new ui::FerritePage(context), forms::FerriteForm());

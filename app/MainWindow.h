@@ -53,6 +53,8 @@ class MainWindow : public QMainWindow {
 
  private:
   void AddMenu();
+  void AddPageKeys();
+  void TurnPage(int step);
   QTabWidget* MakeNotebook();
 
   ui::DecimalKeyFilter keyFilter_;

@@ -7,7 +7,7 @@ Failure ConversionFailure(std::string_view text) {
   std::string message;
   message.reserve(text.size() + 40);
   message.append("'").append(text).append("' ist kein gültiger Gleitkommawert");
-  return {FailureKind::Conversion, std::move(message)};
+  return {FailureKind::Conversion, std::move(message), std::string(text)};
 }
 
 Failure DivisionByZeroFailure() { return {FailureKind::DivisionByZero, "Gleitkommadivision durch Null"}; }

@@ -17,10 +17,12 @@ enum class FailureKind { Conversion, DivisionByZero, InvalidOperation, Overflow 
 struct Failure {
   FailureKind kind;
   std::string message;
+  std::string text{};  // a conversion failure's edit text, as read; else empty
   friend bool operator==(const Failure&, const Failure&) = default;
 };
 
-// ConversionFailure("abc").message is "'abc' ist kein gültiger Gleitkommawert".
+// ConversionFailure("abc").message is "'abc' ist kein gültiger Gleitkommawert",
+// its text "abc" (a translated message quotes it the same way).
 Failure ConversionFailure(std::string_view text);
 Failure DivisionByZeroFailure();
 Failure InvalidOperationFailure();

@@ -2,6 +2,7 @@
 #include "pages/AirCoilPage.h"
 
 #include "numeric/ExactConversion.h"
+#include "pages/ShownTexts.h"
 
 namespace spulino::pages {
 
@@ -26,7 +27,7 @@ Recalculation Edit8Change(const AirCoilInductanceInputs& in, numeric::InputLocal
   const Extended d = ReadCentimetres(out, in.diameter);
   const Extended len = ReadCentimetres(out, in.length);
   if (d == 0 || len == 0) {
-    out.Caption("Label57", "xxx");
+    out.Caption("Label57", kNoResultText);
   } else {
     const Extended numerator = (((kWheelerFactor * n) * n) * d) * d;
     const Extended denominator = (kLengthFactor * len) + d;
@@ -41,7 +42,7 @@ Recalculation Edit14Change(const AirCoilTurnsInputs& in, numeric::InputLocale lo
   const Extended d = ReadCentimetres(out, in.diameter);
   const Extended len = ReadCentimetres(out, in.length);
   if (d == 0 || len == 0) {
-    out.Caption("Label104", "xxx");
+    out.Caption("Label104", kNoResultText);
   } else {
     const Extended numerator = l * ((kLengthFactor * len) + d);
     const Extended denominator = (kWheelerFactor * d) * d;

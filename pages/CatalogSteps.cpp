@@ -2,6 +2,7 @@
 #include "pages/CatalogSteps.h"
 
 #include "numeric/Arithmetic.h"
+#include "pages/ShownTexts.h"
 
 namespace spulino::pages {
 
@@ -15,7 +16,7 @@ void ShowDimensions(Recalculator& out, const DimensionLabels& labels, const Core
 }
 
 void ShowPairState(Recalculator& out, std::string_view messageLabel, std::string_view inductanceEdit, bool made) {
-  out.Caption(messageLabel, made ? "" : "Dieser Typ wird nicht gefertigt!");
+  out.Caption(messageLabel, made ? "" : kNotMadeText);
   out.Color(messageLabel, made ? catalogs::Color::clSilver : catalogs::Color::clFuchsia);
   out.ShowHint(messageLabel, !made);
   out.Enabled(inductanceEdit, made);

@@ -5,6 +5,7 @@
 
 #include "catalogs/SiferritCatalog.h"
 #include "pages/CatalogSteps.h"
+#include "pages/ShownTexts.h"
 
 namespace spulino::pages {
 
@@ -25,7 +26,7 @@ Recalculation ComboBox3Change(const SiferritInputs& in, numeric::InputLocale loc
   out.Caption("Label65", Fixed{al, 4, 0});
 
   if (al == 0) {
-    out.Caption("Label67", "nicht verfügbar!");
+    out.Caption("Label67", kNotAvailableText);
     out.Caption("Label154", "");
     out.Caption("Label155", "");
   } else {

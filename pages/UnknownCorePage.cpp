@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/UnknownCorePage.h"
 
+#include "pages/ShownTexts.h"
+
 namespace spulino::pages {
 
 Recalculation Edit4Change(const UnknownCoreInputs& in, numeric::InputLocale locale) {
@@ -9,7 +11,7 @@ Recalculation Edit4Change(const UnknownCoreInputs& in, numeric::InputLocale loca
   const Extended measured = out.Read(in.measuredInductance);
   Extended al = 0;
   if (woundTurns == 0) {
-    out.Caption("Label43", "xxx");
+    out.Caption("Label43", kNoResultText);
   } else {
     al = out.Store(out.Divide(measured, woundTurns * woundTurns) * 1000);
     out.Caption("Label43", Fixed{al, 5, 2});
@@ -17,7 +19,7 @@ Recalculation Edit4Change(const UnknownCoreInputs& in, numeric::InputLocale loca
 
   const Extended wanted = out.Read(in.wantedInductance);
   if (al == 0) {
-    out.Caption("Label49", "xxx");
+    out.Caption("Label49", kNoResultText);
   } else {
     const Extended turns = out.Store(out.SquareRoot(out.Divide(wanted * 1000, al)));
     out.Caption("Label49", Fixed{turns, 3, 0});

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the README's screenshots from the real program: each of the five pages filled with its worked
-# example, and the about box, written to docs/screenshots/. Runs under Qt's offscreen platform, so it needs
-# no display.
+# example, and the about box, written to docs/screenshots/, in German and (en-*.png) in English. Runs under
+# Qt's offscreen platform, so it needs no display.
 #
 #   scripts/screenshots.sh              configures and builds build/screenshots (Release) first
 #   scripts/screenshots.sh BUILD_DIR    uses an existing build folder (it builds the screenshot tool there)
@@ -23,5 +23,7 @@ trap 'rm -rf "$runtime"' EXIT
 chmod 700 "$runtime"
 
 mkdir -p "$out"
-QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime "$build/tools/screenshot/spulino_screenshot" "$out"
-echo "screenshots.sh: wrote page1.png ... page5.png and about.png to $out"
+for language in de en; do
+  QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=$runtime "$build/tools/screenshot/spulino_screenshot" "$out" "$language"
+done
+echo "screenshots.sh: wrote page1.png ... page5.png, about.png and their English en-*.png to $out"

@@ -6,6 +6,7 @@
 #
 #   scripts/setup.sh         everything: the program, its tests and checks
 #   scripts/setup.sh --run   only what building and running the program needs
+#   scripts/setup.sh --web   only what building the web page needs (scripts/web.sh)
 #   scripts/setup.sh arm64   everything, and the arm64 cross build with the
 #                            emulator its tests run under (test.sh asks for it)
 set -euo pipefail
@@ -15,6 +16,8 @@ RUN_PACKAGES=(
   g++ cmake ninja-build
   # the window: Qt 6, SVG icons, fonts standing in for the original ones
   qt6-base-dev qt6-svg-dev libqt6svg6 fonts-liberation2 fonts-dejavu-core
+  # the translations: lrelease compiles them, lupdate checks them against the texts shown
+  qt6-l10n-tools
   # the pagecalc driver, configured with the program
   nlohmann-json3-dev
 )
@@ -24,15 +27,25 @@ CHECK_PACKAGES=(
   libgtest-dev googletest libgmock-dev libbenchmark-dev libmpfr-dev libgmp-dev python3 locales
   # the accessibility tests: Qt's platform interface, and a screen reader's view through AT-SPI
   qt6-base-private-dev at-spi2-core python3-pyatspi dbus-daemon openbox xdotool x11-utils
-  # window tests under a virtual X server, screenshots, desktop files, the .deb
-  xvfb xauth desktop-file-utils appstream librsvg2-bin dpkg-dev
+  # window tests under a virtual X server, screenshots, desktop files, the .deb (CPack reads the
+  # libraries' dependencies with file and dpkg-shlibdeps)
+  xvfb xauth desktop-file-utils appstream librsvg2-bin dpkg-dev file
   # fuzzing, sanitizers, instruction counts, the format check
   clang libclang-rt-14-dev valgrind clang-format
-  # the core in WebAssembly (emscripten's optimizer needs acorn), its tests under node
+  # the core in WebAssembly (emscripten's optimizer needs acorn), its tests and the forms JSON under node
   emscripten node-acorn nodejs
   # the web page: its fonts subset and its app icons rendered at build time (librsvg2-bin, above),
   # its tests in headless Chromium
   python3-fonttools python3-brotli chromium
+)
+WEB_PACKAGES=(
+  cmake ninja-build nlohmann-json3-dev python3
+  # the fonts the page ships, found by fontconfig and subset at build time
+  fonts-liberation2 fonts-dejavu-core fontconfig python3-fonttools python3-brotli
+  # the wasm tree configures its tests too, GoogleTest from its sources
+  googletest
+  # the core in WebAssembly, the forms JSON written under node
+  emscripten node-acorn nodejs
 )
 ARM64_PACKAGES=(
   # cross compiler and the user-mode emulator (both native packages)
@@ -42,12 +55,15 @@ ARM64_PACKAGES=(
   libgmock-dev:arm64 libmpfr-dev:arm64 libgmp-dev:arm64
 )
 PACKAGES=("${RUN_PACKAGES[@]}" "${CHECK_PACKAGES[@]}")
+# Only the full set brings the test locale and the browser tests' npm packages.
+checks=true
 for group in "$@"; do
   case $group in
-    --run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+    --run) PACKAGES=("${RUN_PACKAGES[@]}") checks=false ;;
+    --web) PACKAGES=("${WEB_PACKAGES[@]}") checks=false ;;
     arm64) PACKAGES+=("${ARM64_PACKAGES[@]}") ;;
     *)
-      echo "usage: setup.sh [--run | arm64]" >&2
+      echo "usage: setup.sh [--run | --web | arm64]" >&2
       exit 2
       ;;
   esac
@@ -97,7 +113,7 @@ if ((${#missing[@]})); then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 fi
 
-if [[ ${1:-} != --run ]] && ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
+if $checks && ! locale -a | grep -qix 'de_DE\.utf-\?8'; then
   echo "setup.sh: generating the locale $COMMA_LOCALE"
   if grep -q "^# *$COMMA_LOCALE UTF-8" /etc/locale.gen; then
     as_root sed -i "s/^# *\($COMMA_LOCALE UTF-8\)/\1/" /etc/locale.gen
@@ -109,7 +125,7 @@ fi
 
 # The browser tests' tooling (playwright-core, no browser of its own), pinned by its lock file.
 web_tests=$(cd "$(dirname "$0")/../tests/web" && pwd)
-if [[ ${1:-} != --run ]] && { [[ ! -d $web_tests/node_modules/playwright-core ]] ||
+if $checks && { [[ ! -d $web_tests/node_modules/playwright-core ]] ||
   [[ $web_tests/package-lock.json -nt $web_tests/node_modules ]]; }; then
   if ! command -v npm >/dev/null; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends npm

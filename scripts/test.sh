@@ -60,7 +60,7 @@ stage_arm64() {
   ctest --preset arm64 -j "$JOBS"
   rm -f build/arm64/spulino_*.deb
   (cd build/arm64 && cpack -G DEB)
-  dpkg-deb -f build/arm64/spulino_*_arm64.deb Package Architecture Depends
+  dpkg-deb -f build/arm64/spulino_*_arm64.deb Package Architecture Maintainer Depends
 }
 
 # The core, pagecalc and the web page in WebAssembly, tested under node; pagecalc

@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 port=${1:-8000}
-scripts/setup.sh
+scripts/setup.sh --web
 cmake --preset wasm
 cmake --build --preset wasm --target spulino_site -j "$(nproc)"
 echo "web.sh: Spulino is at http://127.0.0.1:$port/ (only on this machine; Ctrl+C stops it)"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/OutputLabel.h"
+#include "ui/Translation.h"
 
 namespace spulino::ui {
 namespace {
@@ -48,9 +49,9 @@ void Apply(const Controls& controls, const pages::Assignment& assignment) {
     case pages::Property::Caption:
       if (const auto* text = std::get_if<std::string>(&assignment.value)) {
         if (auto* output = qobject_cast<OutputLabel*>(widget)) {
-          output->ShowText(ToQString(*text));
+          output->ShowText(Translate(controls.Context(), *text));
         } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-          label->setText(ToQString(*text));
+          label->setText(Translate(controls.Context(), *text));
         }
       }
       break;
@@ -64,7 +65,8 @@ void Apply(const Controls& controls, const pages::Assignment& assignment) {
       }
       break;
     case pages::Property::ShowHint:
-      if (const auto* shown = std::get_if<bool>(&assignment.value)) ShowHint(widget, entry->row->hint, *shown);
+      if (const auto* shown = std::get_if<bool>(&assignment.value))
+        ShowHint(widget, controls.Context(), entry->row->hint, *shown);
       break;
     case pages::Property::Enabled:
       if (const auto* enabled = std::get_if<bool>(&assignment.value)) widget->setEnabled(*enabled);
@@ -73,7 +75,7 @@ void Apply(const Controls& controls, const pages::Assignment& assignment) {
 }
 
 void ReportFailure(QWidget* parent, const numeric::Failure& failure) {
-  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), ToQString(failure.message) + u'.',
+  QMessageBox box(QMessageBox::Critical, QString::fromUtf8(kApplicationTitle), FailureMessage(failure) + u'.',
                   QMessageBox::Ok, parent != nullptr ? parent->window() : nullptr, kFixedDialogFlags);
   box.exec();
 }

@@ -38,7 +38,7 @@ void CalculatorPage::Build() {
   // are made, no font is loaded that nothing on the page shows.
   const QFont applicationFont = QGuiApplication::font();
   QGuiApplication::setFont(font());
-  controls_ = BuildControls(this, form_.controls, context_.editKeyFilter);
+  controls_ = BuildControls(this, form_, context_.editKeyFilter);
   QGuiApplication::setFont(applicationFont);
   QWidget* previous = nullptr;
   for (const std::string_view name : form_.tabOrder) {

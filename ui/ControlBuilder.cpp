@@ -15,6 +15,7 @@
 #include "ui/Accessibility.h"
 #include "ui/OutputLabel.h"
 #include "ui/Pictures.h"
+#include "ui/Translation.h"
 
 namespace spulino::ui {
 namespace {
@@ -52,7 +53,7 @@ void PaintText(QWidget* widget, catalogs::Color color) {
   SetColor(widget, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, color);
 }
 
-void Dress(QWidget* widget, const ControlRow& row) {
+void Dress(QWidget* widget, const ControlRow& row, std::string_view context) {
   const Look& look = row.look;
   switch (look.background.source) {
     case Fill::Source::Parent: break;
@@ -61,8 +62,8 @@ void Dress(QWidget* widget, const ControlRow& row) {
   }
   if (look.text) PaintText(widget, *look.text);
   if (look.font) widget->setFont(MakeFont(*look.font));
-  if (!row.speech.empty()) widget->setAccessibleName(ToQString(row.speech));
-  ShowHint(widget, row.hint, row.hint.shown);
+  if (!row.speech.empty()) widget->setAccessibleName(Translate(context, row.speech));
+  ShowHint(widget, context, row.hint, row.hint.shown);
 }
 
 // Each control is made on its parent from the start: made alone, it would
@@ -84,14 +85,14 @@ QWidget* MakeEdit(QObject* keyFilter, QWidget* parent) {
 }
 
 // A label named for a screen reader is an output: it tells what it shows.
-QWidget* MakeLabel(const ControlRow& row, QWidget* parent) {
+QWidget* MakeLabel(const ControlRow& row, const QString& caption, QWidget* parent) {
   QLabel* label = nullptr;
   if (row.kind == Kind::Swatch) {
-    label = new OutputLabel(ToQString(row.caption), OutputLabel::Tells::Color, parent);
+    label = new OutputLabel(caption, OutputLabel::Tells::Color, parent);
   } else if (!row.speech.empty()) {
-    label = new OutputLabel(ToQString(row.caption), OutputLabel::Tells::Text, parent);
+    label = new OutputLabel(caption, OutputLabel::Tells::Text, parent);
   } else {
-    label = new QLabel(ToQString(row.caption), parent);
+    label = new QLabel(caption, parent);
   }
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(ToQt(row.look.align));
@@ -112,22 +113,22 @@ QWidget* MakePicture(const ControlRow& row, QWidget* parent) {
   return picture;
 }
 
-QWidget* MakeButton(const ControlRow& row, QWidget* parent) {
+QWidget* MakeButton(const QString& caption, QWidget* parent) {
   // The form's only button kind is the OK button with the standard OK glyph.
-  return new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton), ToQString(row.caption),
-                         parent);
+  return new QPushButton(QApplication::style()->standardIcon(QStyle::SP_DialogOkButton), caption, parent);
 }
 
-QWidget* Make(const ControlRow& row, QObject* keyFilter, QWidget* parent) {
+// caption: the row's caption translated (a picture's is its file, not a text).
+QWidget* Make(const ControlRow& row, const QString& caption, QObject* keyFilter, QWidget* parent) {
   switch (row.kind) {
     case Kind::List: return MakeList(row, parent);
     case Kind::Edit: return MakeEdit(keyFilter, parent);
     case Kind::Label:
-    case Kind::Swatch: return MakeLabel(row, parent);
-    case Kind::Group: return new QGroupBox(ToQString(row.caption), parent);
+    case Kind::Swatch: return MakeLabel(row, caption, parent);
+    case Kind::Group: return new QGroupBox(caption, parent);
     case Kind::Panel: return MakePanel(parent);
     case Kind::Picture: return MakePicture(row, parent);
-    case Kind::Button: return MakeButton(row, parent);
+    case Kind::Button: return MakeButton(caption, parent);
   }
   return new QWidget(parent);
 }
@@ -136,11 +137,11 @@ bool IsContainer(Kind kind) { return kind == Kind::Group || kind == Kind::Panel;
 
 // A plain caption grows to its text, as the designer's auto-sized labels do,
 // so a font a little wider than the designed one never cuts a word.
-void FitCaption(QWidget* widget, const ControlRow& row) {
+void FitCaption(QWidget* widget, const ControlRow& row, const QString& caption) {
   const bool plainCaption = row.kind == Kind::Label && row.look.align == Align::Left && !row.look.wordWrap &&
                             row.look.background.source == Fill::Source::Parent;
   if (!plainCaption) return;
-  const int textWidth = widget->fontMetrics().horizontalAdvance(ToQString(row.caption));
+  const int textWidth = widget->fontMetrics().horizontalAdvance(caption);
   if (textWidth > widget->width()) widget->resize(textWidth, widget->height());
 }
 
@@ -158,22 +159,23 @@ QWidget* Controls::Widget(std::string_view name) const {
   return entry != nullptr ? entry->widget : nullptr;
 }
 
-Controls BuildControls(QWidget* host, std::span<const ControlRow> rows, QObject* editKeyFilter) {
+Controls BuildControls(QWidget* host, const forms::Form& form, QObject* editKeyFilter) {
   InstallAccessibleInterfaces();
-  Controls controls;
+  Controls controls(form.name);
   // Containers first, so that every other row finds the group that holds it.
   for (const bool containers : {true, false}) {
-    for (const ControlRow& row : rows) {
+    for (const ControlRow& row : form.controls) {
       if (IsContainer(row.kind) != containers) continue;
       QWidget* parent = row.parent.empty() ? host : controls.Widget(row.parent);
       if (parent == nullptr) {
         qFatal("%.*s: no group or panel of that name", static_cast<int>(row.name.size()), row.name.data());
       }
-      QWidget* widget = Make(row, editKeyFilter, parent);
+      const QString caption = row.kind == Kind::Picture ? QString() : Translate(form.name, row.caption);
+      QWidget* widget = Make(row, caption, editKeyFilter, parent);
       widget->setObjectName(ToQString(row.name));
-      Dress(widget, row);
+      Dress(widget, row, form.name);
       widget->setGeometry(row.place.x, row.place.y, row.place.width, row.place.height);
-      FitCaption(widget, row);
+      FitCaption(widget, row, caption);
       controls.Add(widget, row);
     }
   }
@@ -190,8 +192,8 @@ void PaintBackground(QWidget* widget, catalogs::Color color) {
   widget->setAutoFillBackground(true);
 }
 
-void ShowHint(QWidget* widget, const Hint& hint, bool shown) {
-  widget->setToolTip(shown ? ToQString(hint.text) : QString());
+void ShowHint(QWidget* widget, std::string_view context, const Hint& hint, bool shown) {
+  widget->setToolTip(shown ? Translate(context, hint.text) : QString());
 }
 
 QString ToQString(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }

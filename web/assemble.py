@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Assembles the web page's folder: the page's own files, the forms JSON, the core, the fonts (subset
-to WOFF2 here), the help, the pictures, and the service worker with the list of them all and a cache
-name drawn from their contents. What the first paint needs and is small goes into index.html itself,
-so that it costs no request of its own: the style sheet, the forms JSON and the one-glyph ohm font, and
+"""Assembles the web page's folder: the page's own files, the forms JSON, the translations, the core,
+the fonts (subset to WOFF2 here), the help in every language, the pictures, the app's icons, a manifest
+per language, and the service worker with the list of them all and a cache name drawn from their
+contents. What the first paint needs and is small goes into index.html itself, so that it costs no
+request of its own: the style sheet, the forms JSON, the translations and the one-glyph ohm font, and
 the window's markup with page 1 (prerender.mjs), which the browser paints before any script runs.
 
-usage: assemble.py OUT_DIR FORMS_JSON WINDOW_HTML CORE_DIR RSVG_CONVERT
+usage: assemble.py OUT_DIR FORMS_JSON TRANSLATIONS_JSON WINDOW_HTML CORE_DIR RSVG_CONVERT
 """
 
 import base64
@@ -24,7 +25,7 @@ from fontTools import subset
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent
-PAGE_FILES = ["boot.mjs", "main.mjs", "builder.mjs", "binding.mjs", "hints.mjs"]
+PAGE_FILES = ["boot.mjs", "main.mjs", "builder.mjs", "binding.mjs", "hints.mjs", "i18n.mjs"]
 CORE_FILES = ["spulino-core.mjs", "spulino-core.wasm"]
 # What the pages show and the user may type: Latin-1, the typographic marks of the German help and
 # messages, µ, ², Ø and the ohm sign.
@@ -69,9 +70,6 @@ PHONE_ON_ITS_SIDE = "(pointer: coarse) and (max-height: 479.98px)"
 # maskable icon's safe circle (80 % across) holds whatever shape the system cuts it to.
 ICON_SIZES = [192, 512]
 MASKABLE_SHARE = 0.7
-# The manifest's pictures of the app: the window at a desktop's width and the column on a phone.
-SCREENSHOTS = [("web-page1.png", "wide", "Eisenpulver-Seite mit Beispiel"),
-               ("web-phone.png", "narrow", "Eisenpulver-Seite auf einem Telefon")]
 
 
 def maskable_drawing(drawing, face):
@@ -112,23 +110,36 @@ def png_size(path):
     return struct.unpack(">II", header[16:24])
 
 
-def write_manifest(out, rsvg_convert):
-    """manifest.webmanifest with the rendered icons and the screenshots, their sizes read from the files."""
+def write_manifests(out, translations_json, rsvg_convert):
+    """manifest.webmanifest with the rendered icons and the screenshots (their sizes read from the files,
+    which docs/screenshots holds), and manifest.<language>.webmanifest beside it for every translation:
+    its language, description and screenshots' labels translated."""
     manifest = json.loads((HERE / "manifest.webmanifest").read_text(encoding="utf-8"))
     manifest["icons"] += render_icons(out, manifest, rsvg_convert)
     (out / "screenshots").mkdir()
-    manifest["screenshots"] = []
-    for name, form_factor, label in SCREENSHOTS:
+    for screenshot in manifest["screenshots"]:
+        name = pathlib.PurePosixPath(screenshot["src"]).name
         shutil.copyfile(ROOT / "docs/screenshots" / name, out / "screenshots" / name)
         width, height = png_size(out / "screenshots" / name)
-        manifest["screenshots"].append({"src": f"screenshots/{name}", "sizes": f"{width}x{height}",
-                                        "type": "image/png", "form_factor": form_factor, "label": label})
-    (out / "manifest.webmanifest").write_text(json.dumps(manifest, ensure_ascii=False, indent=2) + "\n",
-                                              encoding="utf-8")
+        screenshot.update(sizes=f"{width}x{height}", type="image/png")
+    manifests = {"manifest.webmanifest": manifest}
+    for language, contexts in json.loads(translations_json.read_text(encoding="utf-8")).items():
+        texts = contexts.get("WebPage", {})
+        manifests[f"manifest.{language}.webmanifest"] = dict(
+            manifest, lang=language, description=texts.get(manifest["description"], manifest["description"]),
+            screenshots=[dict(shot, label=texts.get(shot["label"], shot["label"])) for shot in manifest["screenshots"]])
+    for name, content in manifests.items():
+        (out / name).write_text(json.dumps(content, ensure_ascii=False, indent=2) + "\n", encoding="utf-8")
 
 
-def inline_page(out, forms_json, window_html):
-    """index.html with the style sheet, the ohm font, the forms JSON and the window written into it."""
+def inline_json(path):
+    """A JSON file's text for a script element: "</" inside it would end the element, so "<\\/"."""
+    return path.read_text(encoding="utf-8").strip().replace("</", "<\\/")
+
+
+def inline_page(out, forms_json, translations_json, window_html):
+    """index.html with the style sheet, the ohm font, the forms JSON, the translations and the window
+    written into it."""
     style = (HERE / "spulino.css").read_text(encoding="utf-8")
     # The narrow column takes over where the window no longer fits at 1:1 (main.mjs asks the same).
     width = json.loads(forms_json.read_text(encoding="utf-8"))["mainWindow"]["width"]
@@ -136,12 +147,13 @@ def inline_page(out, forms_json, window_html):
         sys.exit(f"assemble.py: spulino.css must switch to the column below the window's width of {width} px")
     symbol = base64.b64encode((out / "fonts/spulino-symbol.woff2").read_bytes()).decode()
     style = style.replace('url("fonts/spulino-symbol.woff2")', f'url("data:font/woff2;base64,{symbol}")')
-    # "</" inside a script element would end it; JSON may write it as "<\/".
-    forms = forms_json.read_text(encoding="utf-8").strip().replace("</", "<\\/")
     page = (HERE / "index.html").read_text(encoding="utf-8")
     for tag, inline in [('<link rel="stylesheet" href="spulino.css">', f"<style>\n{style}</style>"),
                         ('<script type="application/json" id="forms" src="forms.json"></script>',
-                         f'<script type="application/json" id="forms">{forms}</script>'),
+                         f'<script type="application/json" id="forms">{inline_json(forms_json)}</script>'),
+                        ('<script type="application/json" id="translations" src="translations.json"></script>',
+                         '<script type="application/json" id="translations">'
+                         f'{inline_json(translations_json)}</script>'),
                         ("<body>\n", "<body>\n" + window_html.read_text(encoding="utf-8"))]:
         if tag not in page:
             sys.exit(f"assemble.py: index.html lacks {tag}")
@@ -152,8 +164,8 @@ def inline_page(out, forms_json, window_html):
 
 def main():
     logging.getLogger("fontTools").setLevel(logging.ERROR)
-    out, forms_json, window_html, core_dir = (pathlib.Path(arg) for arg in sys.argv[1:5])
-    rsvg_convert = sys.argv[5]
+    out, forms_json, translations_json, window_html, core_dir = (pathlib.Path(arg) for arg in sys.argv[1:6])
+    rsvg_convert = sys.argv[6]
     if out.exists():
         shutil.rmtree(out)
     (out / "fonts").mkdir(parents=True)
@@ -165,9 +177,10 @@ def main():
         shutil.copyfile(core_dir / name, out / name)
     for pattern, target, unicodes in FONTS:
         write_font(pattern, out / "fonts" / target, unicodes)
-    inline_page(out, forms_json, window_html)
-    write_manifest(out, rsvg_convert)
-    shutil.copyfile(ROOT / "data/help/spulino.html", out / "help/spulino.html")
+    inline_page(out, forms_json, translations_json, window_html)
+    write_manifests(out, translations_json, rsvg_convert)
+    for help_file in sorted((ROOT / "data/help").glob("spulino*.html")):
+        shutil.copyfile(help_file, out / "help" / help_file.name)
     shutil.copyfile(ROOT / "data/about.svg", out / "about.svg")
     for name in ["spulino.svg", "spulino-small.svg"]:
         shutil.copyfile(ROOT / "data/icons" / name, out / "icons" / name)

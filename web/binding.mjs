@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The thin layer between a page's elements and its recalculation in the core: gather the handler's
 // selections and texts, ask the core, apply its assignments in order, report its failure. The core
-// (spulino-core.wasm) answers in the JSON of the pagecalc driver; nothing is computed here.
+// (spulino-core.wasm) answers in the JSON of the pagecalc driver; nothing is computed here. Its
+// texts are German: captions and failures are shown translated (i18n.mjs).
+
+import {failureMessage, translate} from './i18n.mjs';
 
 // The core's one entry point: a request object in, the answer object out. The module's answer()
 // passes the request through the heap, so that a pasted text of any length fits.
@@ -14,13 +17,14 @@ export function connectCore(module) {
 }
 
 // Runs handler on what the controls hold now, e.g. Edit8Change with Edit8 "10", Edit9 "10",
-// Edit10 "20" → {assignments: [["Label57", "Caption", "  0.4"]], failure: null}.
+// Edit10 "20" → {assignments: [["Label57", "Caption", "  0.4"]], failure: null}. A conversion
+// failure carries the edit's text, which a translated message quotes.
 export function recalculate(core, controls, name, handler, decimalSeparator) {
   const selection = {};
   for (const list of handler.lists) selection[list] = controls.get(list).element.selectedIndex;
   const text = {};
   for (const edit of handler.edits) text[edit] = controls.get(edit).element.value;
-  return core({handler: name, decimalSeparator, selection, text});
+  return core({handler: name, decimalSeparator, selection, text, failureText: true});
 }
 
 // An edit about to be disabled while it has the focus hands it to its field, as the desktop keeps it
@@ -32,32 +36,82 @@ function keepFocusBy(element) {
   field.focus({preventScroll: true});
 }
 
-// Caption → the label's text (never markup), Color → its background (a swatch's spoken word with
-// it), ShowHint → its hint on or off, Enabled → the edit's enabled state. None of them raises a
-// change event, and a text that stays as it was is not written again: an output is a live region,
-// which would announce it once more.
+// Caption → the label's text (never markup), translated, Color → its background (a swatch's spoken
+// word with it, translated), ShowHint → its hint on or off, Enabled → the edit's enabled state. None
+// of them raises a change event, and a text that stays as it was is not written again: an output is a
+// live region, which would announce it once more.
 export function apply(controls, palette, hints, [name, property, value]) {
   const control = controls.get(name);
   if (!control) return;
   const {element} = control;
   switch (property) {
     case 'Caption':
-      if (control.row.kind === 'Label' && element.textContent !== value) element.textContent = value;
+      if (control.row.kind === 'Label') showCaption(control, translate(control.context, value));
       break;
     case 'Color': {
       element.style.backgroundColor = palette.colors[value];
       const word = control.row.kind === 'Swatch' ? element.firstElementChild : null;
-      if (word && word.textContent !== palette.colorWords[value]) word.textContent = palette.colorWords[value];
+      const spoken = translate('Color', palette.colorWords[value]);
+      if (word && word.textContent !== spoken) word.textContent = spoken;
       break;
     }
     case 'ShowHint':
-      hints.show(element, control.row.hint, value);
+      hints.show(element, control.hint, value);
       break;
     case 'Enabled':
       if (!value && element === document.activeElement) keepFocusBy(element);
       element.disabled = !value;
       break;
   }
+}
+
+// What a box width pixels wide shows of text in font: all of it when it fits, else its longest leading
+// part that fits with "…" after it. Each character's advance is rounded to 1/8 pixel, as the desktop's
+// FitToWidth (ui/OutputLabel.h) does, so that both cut at the same character:
+// ('14285714285707264.0', 'bold 13px "Liberation Sans"', 61) → '142857…'; ('45.2', …) → '45.2'.
+let measuring = null;
+export function fitToWidth(text, font, width) {
+  measuring ??= document.createElement('canvas').getContext('2d');
+  measuring.font = font;
+  const advance = (character) => Math.round(measuring.measureText(character).width * 8) / 8;
+  const characters = [...text];
+  if (characters.reduce((total, character) => total + advance(character), 0) <= width) return text;
+  let used = advance('…');
+  let kept = 0;
+  while (kept < characters.length && used + advance(characters[kept]) <= width) used += advance(characters[kept++]);
+  return `${characters.slice(0, kept).join('')}…`;
+}
+
+// The font size a control is designed in: its own or its face's, whatever the narrow column draws it in.
+function designedFontSize(element) {
+  for (let at = element; at; at = at.parentElement) if (at.style.fontSize) return at.style.fontSize;
+  return getComputedStyle(element).fontSize;
+}
+
+// A label's caption; an output's (a label named for a screen reader, as on the desktop) is cut to its
+// designed box unless it wraps. Of a cut one the eye sees the cut, assistive technology reads the whole
+// text (once: a live region's change is the two parts written together), and the tooltip shows it; the
+// narrow column, whose boxes are not the designed ones, shows the whole text (spulino.css). An
+// unchanged text is left as it stands.
+function showCaption({element, row}, text) {
+  const whole = element.querySelector(':scope > .unseen')?.textContent ?? element.textContent;
+  if (whole === text) return;
+  const style = getComputedStyle(element);
+  const cut = !row.speech || row.wordWrap ? text
+    : fitToWidth(text, `${style.fontWeight} ${designedFontSize(element)} ${style.fontFamily}`, row.width);
+  if (cut === text) {
+    element.textContent = text;
+    element.removeAttribute('title');
+    return;
+  }
+  const seen = document.createElement('span');
+  seen.setAttribute('aria-hidden', 'true');
+  seen.textContent = cut;
+  const heard = document.createElement('span');
+  heard.className = 'unseen';
+  heard.textContent = text;
+  element.replaceChildren(seen, heard);
+  element.title = text;
 }
 
 // Every change of one of the page's lists or edits recalculates, applies and reports.
@@ -67,7 +121,7 @@ export function connectHandlers(core, page, forms, controls, hints, decimalSepar
     const run = () => {
       const result = recalculate(core, controls, name, handler, decimalSeparator);
       for (const assignment of result.assignments) apply(controls, forms, hints, assignment);
-      if (result.failure) reportFailure(result.failure.message);
+      if (result.failure) reportFailure(failureMessage(result.failure, forms.failures));
     };
     for (const list of handler.lists) controls.get(list).element.addEventListener('change', run);
     for (const edit of handler.edits) controls.get(edit).element.addEventListener('input', run);

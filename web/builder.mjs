@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the forms JSON (written by tools/formjson from forms/) into elements: one element per control
 // row, its id the control's name, placed at the row's pixels in the form or in the group or panel that
-// holds it, and dressed as the row says. Nothing here knows a page; the tables do. It runs in the
-// browser and, at build time, under node (prerender.mjs), so it touches only what both offer.
+// holds it, and dressed as the row says, its texts translated in the form's context (i18n.mjs).
+// Nothing here knows a page; the tables do. It runs in the browser and, at build time, under node
+// (prerender.mjs, German), so it touches only what both offer.
+
+import {translate} from './i18n.mjs';
 
 // The designer's fonts, by face: the style sheet names the shipped look-alikes.
 const FAMILIES = {
@@ -43,14 +46,14 @@ function makeEdit() {
   return edit;
 }
 
-function makeGroup(row, face) {
+function makeGroup(row, caption, face) {
   const group = document.createElement('div');
-  const caption = document.createElement('span');
-  caption.className = 'caption';
-  caption.textContent = row.caption;
+  const title = document.createElement('span');
+  title.className = 'caption';
+  title.textContent = caption;
   // The caption covers the frame's top line, as on the desktop.
-  caption.style.backgroundColor = row.background ?? face;
-  group.append(caption);
+  title.style.backgroundColor = row.background ?? face;
+  group.append(title);
   return group;
 }
 
@@ -62,27 +65,27 @@ function makePicture(row) {
   return picture;
 }
 
-function makeButton(row) {
+function makeButton(caption) {
   const button = document.createElement('button');
   button.type = 'button';
   const glyph = document.createElement('span');
   glyph.className = 'ok-glyph';
   glyph.setAttribute('aria-hidden', 'true');
-  button.append(glyph, row.caption);
+  button.append(glyph, caption);
   return button;
 }
 
-function makeLabel(row) {
+function makeLabel(caption) {
   const label = document.createElement('div');
-  label.textContent = row.caption;
+  label.textContent = caption;
   return label;
 }
 
 // An output carries its value (role status) and is a polite live region: a screen reader hears a
 // changed value, named by what it is with its unit.
-function makeOutput(row) {
+function makeOutput(caption) {
   const output = document.createElement('output');
-  output.textContent = row.caption;
+  output.textContent = caption;
   return output;
 }
 
@@ -95,20 +98,21 @@ function makeSwatch() {
   return swatch;
 }
 
-function make(row, face) {
+function make(row, context, face) {
+  const caption = translate(context, row.caption);
   switch (row.kind) {
     case 'List': return makeList(row);
     case 'Edit': return makeEdit();
-    case 'Group': return makeGroup(row, face);
+    case 'Group': return makeGroup(row, caption, face);
     case 'Panel': return document.createElement('div');
     case 'Picture': return makePicture(row);
-    case 'Button': return makeButton(row);
+    case 'Button': return makeButton(caption);
     case 'Swatch': return makeSwatch();
-    default: return isOutput(row) ? makeOutput(row) : makeLabel(row);
+    default: return isOutput(row) ? makeOutput(caption) : makeLabel(caption);
   }
 }
 
-function dress(element, row) {
+function dress(element, row, context) {
   element.id = row.name;
   element.classList.add('control', row.kind.toLowerCase());
   if (row.kind === 'Swatch') element.classList.add('label');  // a label that shows a colour
@@ -123,20 +127,25 @@ function dress(element, row) {
     element.classList.add('fit');
     element.style.minWidth = `${row.width}px`;
   }
-  if (row.speech) element.setAttribute('aria-label', row.speech);
+  if (row.speech) element.setAttribute('aria-label', translate(context, row.speech));
 }
 
-// The controls of one form, found by name: {element, row} for each. The elements stand in reading
-// order: each of the form's fields as one element holding caption, control and unit, in the order of
-// the fields (so the focusable controls follow the tab order), a group where its first field is, then
-// the rows no field names in table order (a page's marks "-" and "=>", which a screen reader and the
-// narrow column leave out; all of the about box). Where they are drawn comes from the rows alone.
+// A control as the page knows it: its element, its row, its form's name (the context in which the
+// texts its recalculation writes are translated) and its row's hint, translated.
+const controlEntry = (element, row, form) => ({element, row, context: form.name, hint: translate(form.name, row.hint)});
+
+// The controls of one form, found by name: controlEntry's {element, row, context, hint} for each. The
+// elements stand in reading order: each of the form's fields as one element holding caption, control
+// and unit, in the order of the fields (so the focusable controls follow the tab order), a group where
+// its first field is, then the rows no field names in table order (a page's marks "-" and "=>", which
+// a screen reader and the narrow column leave out; all of the about box). Where they are drawn comes
+// from the rows alone.
 export function buildControls(host, form) {
   const controls = new Map();
   for (const row of form.controls) {
-    const element = make(row, form.background);
-    dress(element, row);
-    controls.set(row.name, {element, row});
+    const element = make(row, form.name, form.background);
+    dress(element, row, form.name);
+    controls.set(row.name, controlEntry(element, row, form));
   }
   const placed = new Set();
   const holder = (row) => {
@@ -158,7 +167,7 @@ export function buildControls(host, form) {
       const name = document.createElement('div');
       name.className = 'field-caption spoken';
       name.setAttribute('aria-hidden', 'true');
-      name.textContent = row.speech;
+      name.textContent = translate(form.name, row.speech);
       box.append(name);
     }
     for (const [name, role] of [[field.caption, 'field-caption'], [field.control, null], [field.unit, 'field-unit']]) {
@@ -235,7 +244,7 @@ export function buildWindow(root, forms) {
   // The desktop's title bar says it; here it is the page's heading, for a screen reader only.
   const title = document.createElement('h1');
   title.className = 'unseen';
-  title.textContent = main.title;
+  title.textContent = translate(main.name, main.title);
 
   const menu = document.createElement('div');
   menu.id = main.menuName;
@@ -247,7 +256,7 @@ export function buildWindow(root, forms) {
     entry.type = 'button';
     entry.id = item.name;
     entry.setAttribute('role', 'menuitem');
-    const key = setAccessCaption(entry, item.caption);
+    const key = setAccessCaption(entry, translate(main.name, item.caption));
     if (key) {
       entry.dataset.accessKey = key;
       entry.setAttribute('aria-keyshortcuts', `Alt+${key.toUpperCase()}`);
@@ -277,7 +286,7 @@ export function buildWindow(root, forms) {
     tab.className = 'tab';
     tab.setAttribute('role', 'tab');
     tab.setAttribute('aria-controls', form.name);
-    tab.textContent = form.caption;
+    tab.textContent = translate(form.name, form.caption);
     const page = buildFace(form, 'page');
     page.id = form.name;
     page.setAttribute('role', 'tabpanel');
@@ -325,7 +334,7 @@ export function adoptWindow(forms) {
   const pages = forms.pages.map((form) => {
     const page = byId(form.name);
     if (page.childElementCount === 0) return {form, tab: byId(`${form.name}Tab`), page, controls: null};
-    const controls = new Map(form.controls.map((row) => [row.name, {element: byId(row.name), row}]));
+    const controls = new Map(form.controls.map((row) => [row.name, controlEntry(byId(row.name), row, form)]));
     for (const {element, row} of controls.values()) {
       if (row.kind !== 'List') continue;
       element.querySelector('option[hidden]')?.remove();

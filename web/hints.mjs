@@ -48,8 +48,8 @@ export function createHints(root) {
     },
     // Lets every element of controls show its hint on pointer rest.
     watch(controls) {
-      for (const {element, row} of controls.values()) {
-        this.show(element, row.hint, row.hintShown);
+      for (const {element, row, hint} of controls.values()) {
+        this.show(element, hint, row.hintShown);
         element.addEventListener('pointerenter', (event) => {
           if (event.pointerType !== 'mouse') return;
           pointer = {x: event.clientX, y: event.clientY};

@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the web page: the window from the forms JSON, the core in WebAssembly behind every page,
-// the menu with the about box and the help, the failure box, and the keys that change pages.
+// the menu with the about box and the help, the failure box, the keys that change pages, and the
+// language of all of it (which boot.mjs chose and wrote into <html lang>).
 
-import {adoptWindow, buildControls, buildDialog, buildFace, showPage} from './builder.mjs';
+import {adoptWindow, buildControls, buildDialog, buildFace, buildWindow, showPage} from './builder.mjs';
 import {connectCore, connectHandlers, filterDecimalKeys} from './binding.mjs';
 import {createHints} from './hints.mjs';
+import {translate, useLanguage} from './i18n.mjs';
 
 const TITLE = 'Spulino';  // titles the failure box, as the application's title does on the desktop
-const HELP = 'help/spulino.html';
+
+// The page's own texts in the language chosen: its title, description and manifest.
+function dressDocument(language, title) {
+  document.title = title;
+  const description = document.querySelector('meta[name="description"]');
+  description.content = translate('WebPage', 'Ringkern- und Luftspulenrechner für Funkamateure');
+  if (language !== 'de') document.querySelector('link[rel="manifest"]').href = `manifest.${language}.webmanifest`;
+}
 
 // The decimal separator of the browser's language, read once: "," for de-DE, "." for en-US.
 function decimalSeparator() {
@@ -68,7 +77,7 @@ function createFailureBox(root, place) {
   const icon = document.createElement('span');
   icon.className = 'stop-sign';
   icon.setAttribute('role', 'img');
-  icon.setAttribute('aria-label', 'Stopp');
+  icon.setAttribute('aria-label', translate('WebPage', 'Stopp'));
   const message = document.createElement('p');
   message.id = 'MessageText';
   const ok = document.createElement('button');
@@ -106,11 +115,11 @@ function createAboutBox(root, form, place) {
     if (box === null) {
       const client = buildFace(form, 'dialog-client');
       const controls = buildControls(client, form);
-      const {dialog, bar} = buildDialog(form.name, form.caption, client);
+      const {dialog, bar} = buildDialog(form.name, translate(form.name, form.caption), client);
       const close = document.createElement('button');
       close.type = 'button';
       close.className = 'close';
-      close.setAttribute('aria-label', 'Schließen');
+      close.setAttribute('aria-label', translate('WebPage', 'Schließen'));
       close.textContent = '×';
       bar.append(close);
       const ok = controls.get(form.tabOrder[0]).element;
@@ -127,13 +136,25 @@ function createAboutBox(root, form, place) {
   };
 }
 
+// The window built in the language in use where prerender.mjs's German one stood.
+function replaceWindow(forms) {
+  const prerendered = document.getElementById(forms.mainWindow.name);
+  const holder = document.createElement('div');
+  const ui = buildWindow(holder, forms);
+  prerendered.replaceWith(ui.window);
+  return ui;
+}
+
 // The core loads while the window is built; the window needs only the forms, which the assembled page
 // carries inline (assemble.py).
 const corePromise = import('./spulino-core.mjs').then((core) => core.default());
 const forms = JSON.parse(document.getElementById('forms').textContent);
-document.title = forms.mainWindow.title;
-// The assembled page carries the window's markup with page 1 (prerender.mjs).
-const ui = adoptWindow(forms);
+const language = document.documentElement.lang;
+useLanguage(language, JSON.parse(document.getElementById('translations').textContent));
+dressDocument(language, translate(forms.mainWindow.name, forms.mainWindow.title));
+// The assembled page carries the window's markup with page 1 in German (prerender.mjs); another
+// language builds it anew in place of that one, which boot.mjs kept off the screen.
+const ui = language === 'de' ? adoptWindow(forms) : replaceWindow(forms);
 ui.window.inert = true;  // shown at once, but takes input only once the core answers
 connectTabs(ui.pages);
 const hints = createHints(document.body);
@@ -145,7 +166,9 @@ const place = (dialog) => placeOver(dialog, ui.window, forms.mainWindow.width);
 const reportFailure = createFailureBox(document.body, place);
 const showAbout = createAboutBox(document.body, forms.about, place);
 ui.menuItems.get('ShowAbout').addEventListener('click', showAbout);
-ui.menuItems.get('ShowHelp').addEventListener('click', () => open(HELP, 'SpulinoHelp'));
+ui.menuItems.get('ShowHelp').addEventListener('click', () => {
+  open(`help/${translate('HelpWindow', 'spulino.html')}`, 'SpulinoHelp');
+});
 // Alt and a menu item's access key chooses it, as on the desktop.
 addEventListener('keydown', (event) => {
   if (!event.altKey || event.ctrlKey || event.metaKey) return;

@@ -10,6 +10,7 @@
 
 #include "catalogs/Color.h"
 #include "forms/Forms.h"
+#include "numeric/Failure.h"
 #include "tools/formjson/FormJson.h"
 
 namespace spulino::formjson {
@@ -201,6 +202,18 @@ TEST(FormJson, EveryColourHasItsSpokenWord) {
   EXPECT_EQ(words.size(), Document().at("colors").size());
   EXPECT_EQ(words.at(std::string(catalogs::ColorName(catalogs::Color::clRed))), "rot");
   for (const auto& [name, word] : words.items()) EXPECT_FALSE(word.get<std::string>().empty()) << name;
+}
+
+// The keys the web page translates a failure's message by: the core's own
+// messages, the conversion one with "%1" where it quotes the edit.
+TEST(FormJson, FailureMessagesAreTheCoresWithAPlaceholder) {
+  const Json& failures = Document().at("failures");
+  EXPECT_EQ(failures.size(), 4U);
+  EXPECT_EQ(failures.at("conversion"), "'%1' ist kein gültiger Gleitkommawert");
+  for (const numeric::FailureKind kind :
+       {numeric::FailureKind::DivisionByZero, numeric::FailureKind::InvalidOperation, numeric::FailureKind::Overflow}) {
+    EXPECT_EQ(failures.at(std::string(numeric::KindName(kind))), numeric::FailureOf(kind).message);
+  }
 }
 
 }  // namespace

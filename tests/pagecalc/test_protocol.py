@@ -148,6 +148,35 @@ class ReadEditValue(unittest.TestCase):
                 self.assertEqual(answer, {"value": None, "failure": {"kind": kind, "message": message}})
 
 
+class FailureText(unittest.TestCase):
+    """"failureText": true adds the edit's text to a conversion failure, for a translated message."""
+
+    def test_conversion_failures_carry_the_text_as_typed(self):
+        text = "$&%1 ü"
+        requests = [
+            {"handler": "Edit8Change", "text": {"Edit8": text}, "failureText": True},
+            {"handler": "ReadEditValue", "text": text, "failureText": True},
+        ]
+        for answer in run(requests):
+            self.assertEqual(answer["failure"], {"kind": "conversion", "text": text,
+                                                 "message": "'%s' ist kein gültiger Gleitkommawert" % text})
+
+    def test_nothing_added_otherwise(self):
+        requests = [
+            {"handler": "Edit8Change", "text": {"Edit8": "abc"}, "failureText": False},
+            {"handler": "Edit14Change", "text": {"Edit14": "-1", "Edit15": "25", "Edit16": "30"}, "failureText": True},
+            {"handler": "Edit8Change", "text": {"Edit8": "1"}, "failureText": True},
+        ]
+        first, arithmetic, succeeded = run(requests)
+        self.assertEqual(set(first["failure"]), {"kind", "message"})
+        self.assertEqual(arithmetic["failure"], {"kind": "invalidOperation", "message": "Fehler bei Gleitkomma-Operation"})
+        self.assertIsNone(succeeded["failure"])
+
+    def test_a_mistyped_switch_is_an_error(self):
+        answer, = run([{"handler": "Edit8Change", "text": {"Edit8": "abc"}, "failureText": "yes"}])
+        self.assertEqual(answer, {"error": "\"failureText\" must be true or false"})
+
+
 class FormatFixedAndFilter(unittest.TestCase):
     FORMATS = [
         ("0x1.8p+1", 5, 2, " 3.00"),

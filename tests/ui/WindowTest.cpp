@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -176,6 +177,10 @@ class WindowTest : public QObject {
   void tabOrder();
   void keysAfterDisablingGoNowhere_data();
   void keysAfterDisablingGoNowhere();
+  void pageKeysWorkFromEveryControl_data();
+  void pageKeysWorkFromEveryControl();
+  void pageKeysWalkEveryPage();
+  void tooWideResultShowsItsStart();
   void listsDropDownToTheirRowLimit_data();
   void listsDropDownToTheirRowLimit();
   void makerLinesKeepToThePageEdges();
@@ -552,6 +557,125 @@ void WindowTest::keysAfterDisablingGoNowhere() {
   QCOMPARE(QApplication::focusWidget()->objectName(), nextInTabOrder);
   QTest::keyClick(keyboard, '7');
   QCOMPARE(shown->findChild<QLineEdit*>(nextInTabOrder)->text(), QStringLiteral("7"));
+}
+
+void WindowTest::pageKeysWorkFromEveryControl_data() {
+  QTest::addColumn<QString>("focus");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<int>("modifiers");
+  QTest::addColumn<int>("pageAfter");
+  // The focus on page 1: a list with its item picked, an edit, the inductance edit disabled
+  // under the focus (the page holds it), the tab bar.
+  const QStringList focuses{"ComboBox2", "Edit2", "disabled Edit1", "tab bar"};
+  struct PageKey {
+    const char* name;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int pageAfter;
+  };
+  // The keyboard sends Ctrl+Shift+Tab as Backtab with both modifiers; round from page 1 to the last.
+  const PageKey keys[]{{"Ctrl+Tab", Qt::Key_Tab, Qt::ControlModifier, 1},
+                       {"Ctrl+Shift+Tab", Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 4},
+                       {"Ctrl+PgDn", Qt::Key_PageDown, Qt::ControlModifier, 1},
+                       {"Ctrl+PgUp", Qt::Key_PageUp, Qt::ControlModifier, 4}};
+  for (const QString& focus : focuses) {
+    for (const PageKey& key : keys) {
+      QTest::addRow("%s, %s", qPrintable(focus), key.name)
+          << focus << static_cast<int>(key.key) << static_cast<int>(key.modifiers.toInt()) << key.pageAfter;
+    }
+  }
+}
+
+// The key, sent to the window as the keyboard sends it, turns the page wherever the focus is, and
+// no list of the page left takes it for its own.
+void WindowTest::pageKeysWorkFromEveryControl() {
+  QFETCH(QString, focus);
+  QFETCH(int, key);
+  QFETCH(int, modifiers);
+  QFETCH(int, pageAfter);
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  const MessageBoxWatcher boxes;
+  auto* notebook = window->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
+  auto* sizes = window->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+  QWindow* keyboard = window->windowHandle();
+  if (focus == u"disabled Edit1") {
+    auto* inductance = window->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    QTest::mouseClick(inductance, Qt::LeftButton);
+    QTest::keyClick(keyboard, '1');
+    QVERIFY(!inductance->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), window->Page(0));
+  } else if (focus == u"tab bar") {
+    notebook->tabBar()->setFocus(Qt::TabFocusReason);
+  } else {
+    QWidget* control = window->findChild<QWidget*>(focus);
+    control->setFocus(Qt::TabFocusReason);
+    QCOMPARE(QApplication::focusWidget(), control);
+  }
+  if (focus == u"ComboBox2") sizes->setCurrentIndex(3);
+  const int sizeBefore = sizes->currentIndex();
+
+  QTest::keyClick(keyboard, static_cast<Qt::Key>(key), Qt::KeyboardModifiers::fromInt(modifiers));
+  QCOMPARE(notebook->currentIndex(), pageAfter);
+  QCOMPARE(sizes->currentIndex(), sizeBefore);
+  QCOMPARE(window->findChild<QComboBox*>(QStringLiteral("ComboBox1"))->currentIndex(), -1);
+  QVERIFY(boxes.Texts().isEmpty());
+}
+
+// Where a page change leaves the focus (its first list), the next key turns the page again:
+// all the way round, forward and back.
+void WindowTest::pageKeysWalkEveryPage() {
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  window->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(window.get()));
+  auto* notebook = window->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
+  QWindow* keyboard = window->windowHandle();
+  window->findChild<QWidget*>(QStringLiteral("ComboBox2"))->setFocus(Qt::TabFocusReason);
+  const auto walk = [&](Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QList<int> pages;
+    for (int press = 0; press < notebook->count(); ++press) {
+      QTest::keyClick(keyboard, key, modifiers);
+      pages << notebook->currentIndex();
+    }
+    return pages;
+  };
+  QCOMPARE(walk(Qt::Key_Tab, Qt::ControlModifier), (QList<int>{1, 2, 3, 4, 0}));
+  QCOMPARE(walk(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier), (QList<int>{4, 3, 2, 1, 0}));
+  QCOMPARE(walk(Qt::Key_PageDown, Qt::ControlModifier), (QList<int>{1, 2, 3, 4, 0}));
+  QCOMPARE(walk(Qt::Key_PageUp, Qt::ControlModifier), (QList<int>{4, 3, 2, 1, 0}));
+  for (const QComboBox* list : window->findChildren<QComboBox*>())
+    QVERIFY2(list->currentIndex() == -1, qPrintable(list->objectName()));
+}
+
+// A result wider than its box shows its start and "…", never a part that reads as another
+// number; its tooltip and its accessible value are the whole text. The web page cuts at the
+// same character (tests/web/page.test.mjs). A result that fits again shows whole, without a tip.
+void WindowTest::tooWideResultShowsItsStart() {
+  const auto window = OpenWindow(U',');
+  QVERIFY(window);
+  const MessageBoxWatcher boxes;
+  for (const Step& step : {Pick("ComboBox2", "T50"), Pick("ComboBox1", "2"), Type("Edit1", "1e30")}) {
+    Run(*window, step);
+    if (QTest::currentTestFailed()) return;
+  }
+  QVERIFY(boxes.Texts().isEmpty());
+  auto* turns = window->findChild<QLabel*>(QStringLiteral("Label36"));
+  const QString whole = QStringLiteral("14285714285707264.0");
+  QCOMPARE(turns->text(), QStringLiteral("142857…"));
+  QCOMPARE(turns->toolTip(), whole);
+  QCOMPARE(QAccessible::queryAccessibleInterface(turns)->text(QAccessible::Value), whole);
+  QVERIFY(QFontMetrics(turns->font()).horizontalAdvance(turns->text()) <= turns->contentsRect().width());
+  QCOMPARE(window->findChild<QLabel*>(QStringLiteral("Label21"))->text(), QStringLiteral("209428…"));
+
+  auto* inductance = window->findChild<QLineEdit*>(QStringLiteral("Edit1"));
+  inductance->clear();
+  QTest::keyClicks(inductance, QStringLiteral("10"));
+  QCOMPARE(turns->text(), QStringLiteral("45.2"));
+  QCOMPARE(turns->toolTip(), QString());
+  QCOMPARE(QAccessible::queryAccessibleInterface(turns)->text(QAccessible::Value), QStringLiteral("45.2"));
 }
 
 void WindowTest::listsDropDownToTheirRowLimit_data() {

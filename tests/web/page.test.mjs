@@ -159,6 +159,26 @@ test('a pair that is not made disables the inductance edit, a made pair brings i
   });
 });
 
+// The same cut as the desktop's (tests/ui/WindowTest.cpp): the start and "…", never a part that
+// reads as another number; the whole text is the tooltip and what assistive technology reads. A
+// result that fits again shows whole.
+test('a result wider than its box shows its start and "…", the whole text as tooltip and to a reader', async () => {
+  await withPage({}, async (page) => {
+    for (const input of [['ComboBox2', 'T50'], ['ComboBox1', '2'], ['Edit1', '1e30']]) await enter(page, input);
+    const turns = page.locator('#Label36');
+    const whole = '14285714285707264.0';
+    assert.equal(await turns.locator('[aria-hidden="true"]').textContent(), '142857…');
+    assert.equal(await turns.getAttribute('title'), whole);
+    const read = await turns.ariaSnapshot();
+    assert.ok(read.includes(whole) && !read.includes('…'), read);
+    assert.ok(await turns.evaluate((element) => element.scrollWidth <= element.clientWidth));
+    assert.equal(await page.locator('#Label21 [aria-hidden="true"]').textContent(), '209428…');
+    await page.fill('#Edit1', '10');
+    assert.equal(await turns.textContent(), '45.2');
+    assert.equal(await turns.getAttribute('title'), null);
+  });
+});
+
 test('under an English browser the point stays a point', async () => {
   await withPage({locale: 'en-US'}, async (page) => {
     await showPage(page, 4);

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The README's pictures of the web page, taken in headless Chromium: each page with its worked example
 // (docs/screenshots/web-page1.png ... web-page5.png), the about box and page 1 as one column on a phone
-// (web-phone.png). web-page1.png and web-phone.png are the web app manifest's screenshots as well.
+// (web-phone.png), and the English page under an English browser (web-en-page1.png ... web-en-page5.png,
+// web-en-about.png). web-page1.png and web-phone.png are the web app manifest's screenshots as well.
 // usage: SPULINO_SITE=build/wasm/site node screenshots.mjs OUT_FOLDER   (scripts/web-screenshots.sh)
 
 import {join} from 'node:path';
@@ -12,20 +13,22 @@ if (!out) throw new Error('usage: node screenshots.mjs OUT_FOLDER');
 const server = await serve(siteFolder());
 const browser = await launch();
 try {
-  const context = await browser.newContext({locale: 'de-DE', viewport: {width: 620, height: 420}});
-  const page = await openPage(context, server.url);
-  const window = page.locator('#Form1');
-  for (const example of EXAMPLES) {
-    await page.locator('[role=tab]').nth(example.page).click();
-    for (const input of example.inputs) await enter(page, input);
-    await page.evaluate(() => document.activeElement?.blur());  // no text cursor in the picture
-    await page.mouse.move(0, 400);
-    await window.screenshot({path: join(out, `web-${example.name}.png`)});
+  for (const [locale, prefix] of [['de-DE', 'web-'], ['en-US', 'web-en-']]) {
+    const context = await browser.newContext({locale, viewport: {width: 620, height: 420}});
+    const page = await openPage(context, server.url);
+    const window = page.locator('#Form1');
+    for (const example of EXAMPLES) {
+      await page.locator('[role=tab]').nth(example.page).click();
+      for (const input of example.inputs) await enter(page, input);
+      await page.evaluate(() => document.activeElement?.blur());  // no text cursor in the picture
+      await page.mouse.move(0, 400);
+      await window.screenshot({path: join(out, `${prefix}${example.name}.png`)});
+    }
+    await page.click('#Info1');
+    await page.locator('#AboutBox').screenshot({path: join(out, `${prefix}about.png`)});
+    if (page.errors.length) throw new Error(page.errors.join('\n'));
+    await context.close();
   }
-  await page.click('#Info1');
-  await page.locator('#AboutBox').screenshot({path: join(out, 'web-about.png')});
-  if (page.errors.length) throw new Error(page.errors.join('\n'));
-  await context.close();
 
   const phone = await browser.newContext({locale: 'de-DE', viewport: {width: 360, height: 640}, isMobile: true,
     hasTouch: true, deviceScaleFactor: 2});
@@ -41,4 +44,4 @@ try {
   await browser.close();
   await server.close();
 }
-console.log(`screenshots.mjs: wrote web-page1.png ... web-page5.png, web-about.png and web-phone.png to ${out}`);
+console.log(`screenshots.mjs: wrote web-page1.png ... web-page5.png, web-about.png, web-phone.png and the English web-en-*.png to ${out}`);

@@ -7,6 +7,7 @@
 
 #include "catalogs/Color.h"
 #include "forms/Forms.h"
+#include "numeric/Failure.h"
 #include "pages/Handlers.h"
 
 namespace spulino::formjson {
@@ -174,6 +175,17 @@ Json Handlers() {
   return handlers;
 }
 
+// Each failure's German message with "%1" where a conversion failure quotes
+// the edit: the key its translation is found by.
+Json FailureMessages() {
+  Json messages = Json::object();
+  for (const numeric::FailureKind kind : {numeric::FailureKind::Conversion, numeric::FailureKind::DivisionByZero,
+                                          numeric::FailureKind::InvalidOperation, numeric::FailureKind::Overflow}) {
+    messages[std::string(numeric::KindName(kind))] = numeric::FailureOf(kind, "%1").message;
+  }
+  return messages;
+}
+
 }  // namespace
 
 Json FormsJson() {
@@ -186,8 +198,13 @@ Json FormsJson() {
   Json pageForms = Json::array();
   for (const forms::Form* form : forms::PageForms()) pageForms.push_back(Form(*form));
   return {
-      {"colors", colors},   {"colorWords", colorWords},          {"mainWindow", MainWindow(forms::MainWindowForm())},
-      {"pages", pageForms}, {"about", Form(forms::AboutForm())}, {"handlers", Handlers()},
+      {"colors", colors},
+      {"colorWords", colorWords},
+      {"mainWindow", MainWindow(forms::MainWindowForm())},
+      {"pages", pageForms},
+      {"about", Form(forms::AboutForm())},
+      {"handlers", Handlers()},
+      {"failures", FailureMessages()},
   };
 }
 

@@ -16,11 +16,13 @@ namespace spulino::formjson {
 //                           "tabOrder": [...], "handlers": ["ComboBox1Change"],
 //                           "fields": [{"control": "Edit1", "caption": "Label17", "unit": "Label18"}, ...]}, ...],
 //                "about": {...},
-//                "handlers": {"ComboBox1Change": {"lists": [...], "listSizes": [...], "edits": [...]}, ...}}
+//                "handlers": {"ComboBox1Change": {"lists": [...], "listSizes": [...], "edits": [...]}, ...},
+//                "failures": {"conversion": "'%1' ist kein gültiger Gleitkommawert", ...}}
 // A control's background and text colour are "#rrggbb" or null (the
 // parent's), its font {"face", "size", "bold"} or null, its parent a
 // control name or null (the form); a field's caption and unit are control
-// names or null.
+// names or null. The texts are German; "failures" holds the key each
+// failure's message is translated by, "colorWords" the key of each colour's.
 nlohmann::ordered_json FormsJson();
 
 }  // namespace spulino::formjson

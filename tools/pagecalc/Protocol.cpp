@@ -213,9 +213,17 @@ std::string HexLiteral(numeric::Extended x) {
   return text + (exponent < 0 ? "p-" : "p+") + std::to_string(exponent < 0 ? -exponent : exponent);
 }
 
-Answer FailureAnswer(const std::optional<numeric::Failure>& failure) {
+// With "failureText": true in the request, a conversion failure also carries
+// the edit's text, which a front end quotes in a translated message.
+Answer FailureAnswer(const std::optional<numeric::Failure>& failure, const Request& request) {
   if (!failure) return nullptr;
-  return {{"kind", std::string(numeric::KindName(failure->kind))}, {"message", failure->message}};
+  Answer answer = {{"kind", std::string(numeric::KindName(failure->kind))}, {"message", failure->message}};
+  const Request* withText = Member(request, "failureText");
+  if (withText != nullptr && !withText->is_boolean()) throw RequestError("\"failureText\" must be true or false");
+  if (withText != nullptr && withText->get<bool>() && failure->kind == numeric::FailureKind::Conversion) {
+    answer["text"] = failure->text;
+  }
+  return answer;
 }
 
 Answer AssignmentValue(const pages::Assignment& assignment) {
@@ -258,7 +266,7 @@ Answer Recalculate(const pages::Handler& handler, const Request& request) {
         Answer::array({std::string(assignment.control), std::string(pages::PropertyName(assignment.property)),
                        AssignmentValue(assignment)}));
   }
-  return {{"assignments", std::move(assignments)}, {"failure", FailureAnswer(result.failure)}};
+  return {{"assignments", std::move(assignments)}, {"failure", FailureAnswer(result.failure, request)}};
 }
 
 Answer ReadEditValueAnswer(const Request& request) {
@@ -266,7 +274,8 @@ Answer ReadEditValueAnswer(const Request& request) {
   const std::string_view edit = text == nullptr ? std::string_view() : StringValue(*text, "\"text\"");
   const numeric::InputLocale locale = Locale(request);
   const numeric::Checked read = numeric::ReadEditValue(edit, locale);
-  if (read.failure) return {{"value", nullptr}, {"failure", FailureAnswer(numeric::FailureOf(*read.failure, edit))}};
+  if (read.failure)
+    return {{"value", nullptr}, {"failure", FailureAnswer(numeric::FailureOf(*read.failure, edit), request)}};
   return {{"value", HexLiteral(read.value)}, {"failure", nullptr}};
 }
 

@@ -18,7 +18,10 @@ namespace spulino::pagecalc {
 //   ""  → {"error":"invalid JSON: ..."}     [1] → {"error":"a request must be a JSON object"}
 // A recalculation takes the handler's lists from "selection" (left out: -1)
 // and its edits from "text" (left out: empty); other keys are ignored.
-// "decimalSeparator" is one character, "." when left out.
+// "decimalSeparator" is one character, "." when left out. With
+// "failureText": true a conversion failure carries the edit's text as well:
+//   {"handler": "ReadEditValue", "text": "abc", "failureText": true}
+//     → {"value":null,"failure":{"kind":"conversion","message":"'abc' ist ...","text":"abc"}}
 std::string AnswerLine(std::string_view line) noexcept;
 
 }  // namespace spulino::pagecalc

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes a picture of each of the five pages of the real main window, filled with the page's worked example,
-// and one of the about box: page1.png ... page5.png and about.png in the folder given as the only argument.
+// and one of the about box: page1.png ... page5.png and about.png in the folder given as the first argument;
+// with a language as the second ("en"), the window in that language, the files named en-page1.png and so on.
 // Meant for the offscreen platform. Exits 1, naming the control, when an example's control or list item is
 // missing, and when a recalculation fails with a message box, so that a picture never silently shows the
 // wrong state.
@@ -17,6 +18,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/Language.h"
 #include "app/MainWindow.h"
 #include "ui/Binding.h"
 
@@ -66,9 +68,9 @@ void Fill(QWidget& window, const Input& input) {
   }
 }
 
-void Save(QWidget& widget, const QDir& folder, const char* file) {
+void Save(QWidget& widget, const QDir& folder, const QString& file) {
   QApplication::processEvents();
-  const QString path = folder.filePath(QString::fromLatin1(file));
+  const QString path = folder.filePath(file);
   if (!widget.grab().save(path)) Fail(QStringLiteral("cannot write %1").arg(path));
 }
 
@@ -76,8 +78,11 @@ void Save(QWidget& widget, const QDir& folder, const char* file) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
-  if (argc != 2) Fail(QStringLiteral("usage: spulino_screenshot <output folder>"));
+  if (argc != 2 && argc != 3) Fail(QStringLiteral("usage: spulino_screenshot <output folder> [language]"));
   const QDir folder(QString::fromLocal8Bit(argv[1]));
+  const QString language = argc == 3 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("de");
+  const QString prefix = language == u"de" ? QString() : language + u'-';
+  spulino::app::InstallLanguage(application, language);
   if (!folder.exists()) Fail(QStringLiteral("no folder %1").arg(folder.path()));
   QApplication::setApplicationName(QString::fromUtf8(spulino::ui::kApplicationTitle));
 
@@ -90,8 +95,9 @@ int main(int argc, char* argv[]) {
   });
   modalWatch.start(50);
 
-  // German settings, as the program's users have them: "," is the separator and a typed "." becomes it.
-  const spulino::app::WindowSettings settings{{U','}, {}};
+  // German settings, as the program's users have them: "," is the separator and a typed "." becomes it;
+  // an English window with English numbers.
+  const spulino::app::WindowSettings settings{{language == u"de" ? U',' : U'.'}, {}};
   spulino::app::MainWindow window(settings);
   window.show();
   auto* notebook = window.findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
@@ -103,12 +109,12 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
     for (const Input& input : kExamples[static_cast<size_t>(page)].inputs) Fill(window, input);
     if (QWidget* focus = QApplication::focusWidget()) focus->clearFocus();  // no text cursor in the picture
-    Save(window, folder, kExamples[static_cast<size_t>(page)].file);
+    Save(window, folder, prefix + QString::fromLatin1(kExamples[static_cast<size_t>(page)].file));
   }
 
   window.ShowAbout();
   QWidget* about = window.findChild<QWidget*>(QStringLiteral("AboutBox"));
   if (about == nullptr) Fail(QStringLiteral("no about box AboutBox"));
-  Save(*about, folder, "about.png");
+  Save(*about, folder, prefix + QStringLiteral("about.png"));
   return 0;
 }

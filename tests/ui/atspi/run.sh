@@ -70,7 +70,8 @@ pids+=($!)
 
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "${program[@]}" >"$work/program.log" 2>&1 &
+# The German window the reader's expectations are written for, whatever this machine's language.
+LANGUAGE=de QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "${program[@]}" >"$work/program.log" 2>&1 &
 pids+=($!)
 
 if ! "$SPULINO_ATSPI_PYTHON" "$here/read_window.py"; then

@@ -1,0 +1,1005 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="de">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Spulino Version 1.0a</source>
+        <translation>Spulino Version 1.0a</translation>
+    </message>
+    <message>
+        <source>&amp;Info</source>
+        <translation>&amp;Info</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>IronPowderPage</name>
+    <message>
+        <source>Eisenpulver T..-..</source>
+        <translation>Iron powder T..-..</translation>
+    </message>
+    <message>
+        <source>Kerngröße</source>
+        <translation>Core size</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Induktivität in µH</source>
+        <translation>Inductance in µH</translation>
+    </message>
+    <message>
+        <source>Arbeitsfrequenz in kHz</source>
+        <translation>Operating frequency in kHz</translation>
+    </message>
+    <message>
+        <source>Windungszahl</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Aussendurchmesser in mm</source>
+        <translation>Outer diameter in mm</translation>
+    </message>
+    <message>
+        <source>Innendurchmesser in mm</source>
+        <translation>Inner diameter in mm</translation>
+    </message>
+    <message>
+        <source>Höhe in mm</source>
+        <translation>Height in mm</translation>
+    </message>
+    <message>
+        <source>AL-Wert in nH pro Windung²</source>
+        <translation>AL value in nH per turn²</translation>
+    </message>
+    <message>
+        <source>Frequenzbereich in MHz</source>
+        <translation>Frequency range in MHz</translation>
+    </message>
+    <message>
+        <source>Farbcode, obere Hälfte</source>
+        <translation>Color code, upper half</translation>
+    </message>
+    <message>
+        <source>Farbcode, untere Hälfte</source>
+        <translation>Color code, lower half</translation>
+    </message>
+    <message>
+        <source>...oder es fehlt die komplette Auswahl (gelbe Felder)</source>
+        <translation>...or the selection is incomplete (yellow fields)</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>maximaler Drahtdurchmesser in mm</source>
+        <translation>Largest wire diameter in mm</translation>
+    </message>
+    <message>
+        <source>Drahtlänge in cm</source>
+        <translation>Wire length in cm</translation>
+    </message>
+    <message>
+        <source>induktiver Widerstand in Ohm</source>
+        <translation>Inductive reactance in ohms</translation>
+    </message>
+    <message>
+        <source>Induktivität der Windungen in µH</source>
+        <translation>Inductance of the turns in µH</translation>
+    </message>
+    <message>
+        <source>Widerstand der Windungen in Ohm</source>
+        <translation>Reactance of the turns in ohms</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Farbe</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Frequenzbereich</source>
+        <translation>Frequency range</translation>
+    </message>
+    <message>
+        <source>MHz</source>
+        <translation>MHz</translation>
+    </message>
+    <message>
+        <source>AL =</source>
+        <translation>AL =</translation>
+    </message>
+    <message>
+        <source>nH/w²</source>
+        <translation>nH/t²</translation>
+    </message>
+    <message>
+        <source>Aussen-Ø</source>
+        <translation>Outer Ø</translation>
+    </message>
+    <message>
+        <source>Aussendurchmesser</source>
+        <translation>Outer diameter</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Innen-Ø</source>
+        <translation>Inner Ø</translation>
+    </message>
+    <message>
+        <source>Innendurchmesser</source>
+        <translation>Inner diameter</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Induktivität</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <source>µH</source>
+        <translation>µH</translation>
+    </message>
+    <message>
+        <source>Drahtlänge</source>
+        <translation>Wire length</translation>
+    </message>
+    <message>
+        <source>bitte Anschlusslänge zuschlagen</source>
+        <translation>add the length of the leads</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>max. Draht-Ø</source>
+        <translation>max. wire Ø</translation>
+    </message>
+    <message>
+        <source>bei einlagiger Wicklung</source>
+        <translation>for a single-layer winding</translation>
+    </message>
+    <message>
+        <source>Arbeitsfrequenz</source>
+        <translation>Operating frequency</translation>
+    </message>
+    <message>
+        <source>kHz</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>=&gt;</source>
+        <translation>=&gt;</translation>
+    </message>
+    <message>
+        <source>XL =</source>
+        <translation>XL =</translation>
+    </message>
+    <message>
+        <source>induktiver Widerstand</source>
+        <translation>inductive reactance</translation>
+    </message>
+    <message>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Induktivität aus Windungszahl berechnen</source>
+        <translation>Inductance from the number of turns</translation>
+    </message>
+    <message>
+        <source>Wdg.</source>
+        <translation>turns</translation>
+    </message>
+    <message>
+        <source>XL = </source>
+        <translation>XL = </translation>
+    </message>
+    <message>
+        <source>Hersteller: AMIDON Associates Inc.</source>
+        <translation>Maker: AMIDON Associates Inc.</translation>
+    </message>
+    <message>
+        <source>Dieser Typ wird nicht gefertigt!</source>
+        <translation>This type is not made!</translation>
+    </message>
+    <message>
+        <source>50...300</source>
+        <translation>50...300</translation>
+    </message>
+    <message>
+        <source>0,5...5</source>
+        <translation>0.5...5</translation>
+    </message>
+    <message>
+        <source>1...30</source>
+        <translation>1...30</translation>
+    </message>
+    <message>
+        <source>0,05...0,5</source>
+        <translation>0.05...0.5</translation>
+    </message>
+    <message>
+        <source>2...50</source>
+        <translation>2...50</translation>
+    </message>
+    <message>
+        <source>10...100</source>
+        <translation>10...100</translation>
+    </message>
+    <message>
+        <source>20...200</source>
+        <translation>20...200</translation>
+    </message>
+    <message>
+        <source>0,1...2</source>
+        <translation>0.1...2</translation>
+    </message>
+    <message>
+        <source>0...1</source>
+        <translation>0...1</translation>
+    </message>
+</context>
+<context>
+    <name>FerritePage</name>
+    <message>
+        <source>Ferrit FT..-..</source>
+        <translation>Ferrite FT..-..</translation>
+    </message>
+    <message>
+        <source>Kerngröße</source>
+        <translation>Core size</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Induktivität in µH</source>
+        <translation>Inductance in µH</translation>
+    </message>
+    <message>
+        <source>Arbeitsfrequenz in kHz</source>
+        <translation>Operating frequency in kHz</translation>
+    </message>
+    <message>
+        <source>Windungszahl</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Induktivität aus Windungszahl berechnen</source>
+        <translation>Inductance from the number of turns</translation>
+    </message>
+    <message>
+        <source>Frequenzbereich Resonanz in MHz</source>
+        <translation>Resonance frequency range in MHz</translation>
+    </message>
+    <message>
+        <source>Frequenzbereich Breitband in MHz</source>
+        <translation>Broadband frequency range in MHz</translation>
+    </message>
+    <message>
+        <source>Frequenzbereich Drossel in MHz</source>
+        <translation>Choke frequency range in MHz</translation>
+    </message>
+    <message>
+        <source>Aussendurchmesser in mm</source>
+        <translation>Outer diameter in mm</translation>
+    </message>
+    <message>
+        <source>Innendurchmesser in mm</source>
+        <translation>Inner diameter in mm</translation>
+    </message>
+    <message>
+        <source>Höhe in mm</source>
+        <translation>Height in mm</translation>
+    </message>
+    <message>
+        <source>AL-Wert in mH pro 1000 Windungen²</source>
+        <translation>AL value in mH per 1000 turns²</translation>
+    </message>
+    <message>
+        <source>Drahtlänge in cm</source>
+        <translation>Wire length in cm</translation>
+    </message>
+    <message>
+        <source>maximaler Drahtdurchmesser in mm</source>
+        <translation>Largest wire diameter in mm</translation>
+    </message>
+    <message>
+        <source>induktiver Widerstand in Ohm</source>
+        <translation>Inductive reactance in ohms</translation>
+    </message>
+    <message>
+        <source>Induktivität der Windungen in µH</source>
+        <translation>Inductance of the turns in µH</translation>
+    </message>
+    <message>
+        <source>Widerstand der Windungen in Ohm</source>
+        <translation>Reactance of the turns in ohms</translation>
+    </message>
+    <message>
+        <source>... oder Kern nicht vollständig ausgewählt (gelbe Felder)</source>
+        <translation>... or the core is not fully selected (yellow fields)</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Hersteller: AMIDON Associates Inc.</source>
+        <translation>Maker: AMIDON Associates Inc.</translation>
+    </message>
+    <message>
+        <source>Frequenzbereiche in MHz</source>
+        <translation>Frequency ranges in MHz</translation>
+    </message>
+    <message>
+        <source>Resonanz</source>
+        <translation>Resonance</translation>
+    </message>
+    <message>
+        <source>Breitband</source>
+        <translation>Broadband</translation>
+    </message>
+    <message>
+        <source>Drossel</source>
+        <translation>Choke</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Aussen-Ø</source>
+        <translation>Outer Ø</translation>
+    </message>
+    <message>
+        <source>Innen-Ø</source>
+        <translation>Inner Ø</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>AL =</source>
+        <translation>AL =</translation>
+    </message>
+    <message>
+        <source>mH/1000 Wdg.²</source>
+        <translation>mH/1000 turns²</translation>
+    </message>
+    <message>
+        <source>Induktivität</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <source>µH</source>
+        <translation>µH</translation>
+    </message>
+    <message>
+        <source>Drahtlänge</source>
+        <translation>Wire length</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>max. Draht-Ø</source>
+        <translation>max. wire Ø</translation>
+    </message>
+    <message>
+        <source>Arbeitsfrequenz</source>
+        <translation>Operating frequency</translation>
+    </message>
+    <message>
+        <source>kHz</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>=&gt;</source>
+        <translation>=&gt;</translation>
+    </message>
+    <message>
+        <source>XL =</source>
+        <translation>XL =</translation>
+    </message>
+    <message>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Wdg.</source>
+        <translation>turns</translation>
+    </message>
+    <message>
+        <source>Dieser Typ wird nicht gefertigt!</source>
+        <translation>This type is not made!</translation>
+    </message>
+    <message>
+        <source>0,01...1</source>
+        <translation>0.01...1</translation>
+    </message>
+    <message>
+        <source>1...50</source>
+        <translation>1...50</translation>
+    </message>
+    <message>
+        <source>30...600</source>
+        <translation>30...600</translation>
+    </message>
+    <message>
+        <source>0,2...10</source>
+        <translation>0.2...10</translation>
+    </message>
+    <message>
+        <source>10...200</source>
+        <translation>10...200</translation>
+    </message>
+    <message>
+        <source>200...1000</source>
+        <translation>200...1000</translation>
+    </message>
+    <message>
+        <source>15...25</source>
+        <translation>15...25</translation>
+    </message>
+    <message>
+        <source>50...500</source>
+        <translation>50...500</translation>
+    </message>
+    <message>
+        <source>500...2000</source>
+        <translation>500...2000</translation>
+    </message>
+    <message>
+        <source>10...80</source>
+        <translation>10...80</translation>
+    </message>
+    <message>
+        <source>25...200</source>
+        <translation>25...200</translation>
+    </message>
+    <message>
+        <source>350...1500</source>
+        <translation>350...1500</translation>
+    </message>
+    <message>
+        <source>80...180</source>
+        <translation>80...180</translation>
+    </message>
+    <message>
+        <source>1000...5000</source>
+        <translation>1000...5000</translation>
+    </message>
+    <message>
+        <source>0,001...1</source>
+        <translation>0.001...1</translation>
+    </message>
+    <message>
+        <source>0,5...20</source>
+        <translation>0.5...20</translation>
+    </message>
+    <message>
+        <source>10...50</source>
+        <translation>10...50</translation>
+    </message>
+    <message>
+        <source>5...15</source>
+        <translation>5...15</translation>
+    </message>
+    <message>
+        <source>0,001...2</source>
+        <translation>0.001...2</translation>
+    </message>
+    <message>
+        <source>0,5...30</source>
+        <translation>0.5...30</translation>
+    </message>
+</context>
+<context>
+    <name>SiferritPage</name>
+    <message>
+        <source>SIFERRIT</source>
+        <translation>SIFERRIT</translation>
+    </message>
+    <message>
+        <source>Kerntyp</source>
+        <translation>Core type</translation>
+    </message>
+    <message>
+        <source>Material</source>
+        <translation>Material</translation>
+    </message>
+    <message>
+        <source>Induktivität in µH</source>
+        <translation>Inductance in µH</translation>
+    </message>
+    <message>
+        <source>Arbeitsfrequenz in kHz</source>
+        <translation>Operating frequency in kHz</translation>
+    </message>
+    <message>
+        <source>Windungszahl</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Aussendurchmesser in mm</source>
+        <translation>Outer diameter in mm</translation>
+    </message>
+    <message>
+        <source>Innendurchmesser in mm</source>
+        <translation>Inner diameter in mm</translation>
+    </message>
+    <message>
+        <source>Höhe in mm</source>
+        <translation>Height in mm</translation>
+    </message>
+    <message>
+        <source>AL-Wert in nH pro Windung²</source>
+        <translation>AL value in nH per turn²</translation>
+    </message>
+    <message>
+        <source>Original-Typ-Bezeichnung</source>
+        <translation>Original type designation</translation>
+    </message>
+    <message>
+        <source>Typbezeichnung</source>
+        <translation>Type designation</translation>
+    </message>
+    <message>
+        <source>Anwendung</source>
+        <translation>Application</translation>
+    </message>
+    <message>
+        <source>Frequenzbereich</source>
+        <translation>Frequency range</translation>
+    </message>
+    <message>
+        <source>maximaler Drahtdurchmesser in mm</source>
+        <translation>Largest wire diameter in mm</translation>
+    </message>
+    <message>
+        <source>Drahtlänge in cm</source>
+        <translation>Wire length in cm</translation>
+    </message>
+    <message>
+        <source>induktiver Widerstand in Ohm</source>
+        <translation>Inductive reactance in ohms</translation>
+    </message>
+    <message>
+        <source>Induktivität der Windungen in µH</source>
+        <translation>Inductance of the turns in µH</translation>
+    </message>
+    <message>
+        <source>Widerstand der Windungen in Ohm</source>
+        <translation>Reactance of the turns in ohms</translation>
+    </message>
+    <message>
+        <source>AL-Wert</source>
+        <translation>AL value</translation>
+    </message>
+    <message>
+        <source>nH/w²</source>
+        <translation>nH/t²</translation>
+    </message>
+    <message>
+        <source>Aussen-Ø</source>
+        <translation>Outer Ø</translation>
+    </message>
+    <message>
+        <source>Innen-Ø</source>
+        <translation>Inner Ø</translation>
+    </message>
+    <message>
+        <source>Höhe</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Typ</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Induktivität</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <source>µH</source>
+        <translation>µH</translation>
+    </message>
+    <message>
+        <source>Drahtlänge</source>
+        <translation>Wire length</translation>
+    </message>
+    <message>
+        <source>cm</source>
+        <translation>cm</translation>
+    </message>
+    <message>
+        <source>max. Draht-Ø</source>
+        <translation>max. wire Ø</translation>
+    </message>
+    <message>
+        <source>Arbeitsfrequenz</source>
+        <translation>Operating frequency</translation>
+    </message>
+    <message>
+        <source>kHz</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>=&gt;</source>
+        <translation>=&gt;</translation>
+    </message>
+    <message>
+        <source>XL =</source>
+        <translation>XL =</translation>
+    </message>
+    <message>
+        <source>Ω</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Induktivität aus Windungszahl berechnen</source>
+        <translation>Inductance from the number of turns</translation>
+    </message>
+    <message>
+        <source>Wdg.</source>
+        <translation>turns</translation>
+    </message>
+    <message>
+        <source>Hersteller: SIEMENS MATSUSHITA Comp. (Epcos)</source>
+        <translation>Maker: SIEMENS MATSUSHITA Comp. (Epcos)</translation>
+    </message>
+    <message>
+        <source>nicht verfügbar!</source>
+        <translation>not available!</translation>
+    </message>
+    <message>
+        <source>Leistungsübertrager</source>
+        <translation>Power transformers</translation>
+    </message>
+    <message>
+        <source>0...150 kHz</source>
+        <translation>0...150 kHz</translation>
+    </message>
+    <message>
+        <source>Breitbandübertrager</source>
+        <translation>Broadband transformers</translation>
+    </message>
+    <message>
+        <source>keine f-Angabe</source>
+        <translation>no f given</translation>
+    </message>
+    <message>
+        <source>Resonanzkreise</source>
+        <translation>Resonant circuits</translation>
+    </message>
+    <message>
+        <source>1,5...12 MHz</source>
+        <translation>1.5...12 MHz</translation>
+    </message>
+    <message>
+        <source>0,2...1 MHz</source>
+        <translation>0.2...1 MHz</translation>
+    </message>
+    <message>
+        <source>300...1000 kHz</source>
+        <translation>300...1000 kHz</translation>
+    </message>
+    <message>
+        <source>0...300 kHz</source>
+        <translation>0...300 kHz</translation>
+    </message>
+</context>
+<context>
+    <name>UnknownCorePage</name>
+    <message>
+        <source>unbekannte Kerne</source>
+        <translation>Unknown cores</translation>
+    </message>
+    <message>
+        <source>Windungszahl</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>Windungszahl der Testwicklung</source>
+        <translation>Turns of the test winding</translation>
+    </message>
+    <message>
+        <source>gewickelt</source>
+        <translation>wound</translation>
+    </message>
+    <message>
+        <source>Induktivität</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <source>gemessene Induktivität in µH</source>
+        <translation>Measured inductance in µH</translation>
+    </message>
+    <message>
+        <source>µH</source>
+        <translation>µH</translation>
+    </message>
+    <message>
+        <source>gemessen</source>
+        <translation>measured</translation>
+    </message>
+    <message>
+        <source>AL-Wert</source>
+        <translation>AL value</translation>
+    </message>
+    <message>
+        <source>berechneter AL-Wert in nH pro Windung²</source>
+        <translation>Calculated AL value in nH per turn²</translation>
+    </message>
+    <message>
+        <source>nH/w²</source>
+        <translation>nH/t²</translation>
+    </message>
+    <message>
+        <source>berechnet</source>
+        <translation>calculated</translation>
+    </message>
+    <message>
+        <source>Berechnungen mit AL-Wert</source>
+        <translation>Calculations with the AL value</translation>
+    </message>
+    <message>
+        <source>gewünschte Induktivität in µH</source>
+        <translation>Wanted inductance in µH</translation>
+    </message>
+    <message>
+        <source>=&gt;</source>
+        <translation>=&gt;</translation>
+    </message>
+    <message>
+        <source>Windungszahl für die Induktivität</source>
+        <translation>Turns for the inductance</translation>
+    </message>
+    <message>
+        <source>gegebene Windungszahl</source>
+        <translation>Given number of turns</translation>
+    </message>
+    <message>
+        <source>Induktivität der Windungen in µH</source>
+        <translation>Inductance of the turns in µH</translation>
+    </message>
+    <message>
+        <source>xxx</source>
+        <translation>xxx</translation>
+    </message>
+</context>
+<context>
+    <name>AirCoilPage</name>
+    <message>
+        <source>Luftspulen</source>
+        <translation>Air coils</translation>
+    </message>
+    <message>
+        <source>Induktivität berechnen</source>
+        <translation>Calculate inductance</translation>
+    </message>
+    <message>
+        <source>Windungszahl berechnen</source>
+        <translation>Calculate turns</translation>
+    </message>
+    <message>
+        <source>Windungszahl</source>
+        <translation>Turns</translation>
+    </message>
+    <message>
+        <source>mittlerer Spulen-Ø</source>
+        <translation>mean coil Ø</translation>
+    </message>
+    <message>
+        <source>Spulendurchmesser in mm</source>
+        <translation>Coil diameter in mm</translation>
+    </message>
+    <message>
+        <source>mm</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Länge der Spule</source>
+        <translation>Coil length</translation>
+    </message>
+    <message>
+        <source>Spulenlänge in mm</source>
+        <translation>Coil length in mm</translation>
+    </message>
+    <message>
+        <source>=&gt;</source>
+        <translation>=&gt;</translation>
+    </message>
+    <message>
+        <source>Induktivität</source>
+        <translation>Inductance</translation>
+    </message>
+    <message>
+        <source>berechnete Induktivität in µH</source>
+        <translation>Calculated inductance in µH</translation>
+    </message>
+    <message>
+        <source>µH</source>
+        <translation>µH</translation>
+    </message>
+    <message>
+        <source>gewünschte Induktivität in µH</source>
+        <translation>Wanted inductance in µH</translation>
+    </message>
+    <message>
+        <source>berechnete Windungszahl</source>
+        <translation>Calculated number of turns</translation>
+    </message>
+    <message>
+        <source>xxx</source>
+        <translation>xxx</translation>
+    </message>
+</context>
+<context>
+    <name>AboutBox</name>
+    <message>
+        <source>Software für Funkamateure </source>
+        <translation>Software for radio amateurs</translation>
+    </message>
+    <message>
+        <source>Spulino</source>
+        <translation>Spulino</translation>
+    </message>
+    <message>
+        <source>Version 1.0a</source>
+        <translation>Version 1.0a</translation>
+    </message>
+    <message>
+        <source>Ringkerne und Luftspulen berechnet für Funkamateure</source>
+        <translation>Toroids and air coils calculated for radio amateurs</translation>
+    </message>
+    <message>
+        <source>11/2000</source>
+        <translation>11/2000</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>Color</name>
+    <message>
+        <source>gelb</source>
+        <translation>yellow</translation>
+    </message>
+    <message>
+        <source>hellgrün</source>
+        <translation>light green</translation>
+    </message>
+    <message>
+        <source>grün</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>weiß</source>
+        <translation>white</translation>
+    </message>
+    <message>
+        <source>silbergrau</source>
+        <translation>silver gray</translation>
+    </message>
+    <message>
+        <source>magenta</source>
+        <translation>magenta</translation>
+    </message>
+    <message>
+        <source>braun</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>blau</source>
+        <translation>blue</translation>
+    </message>
+    <message>
+        <source>rot</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>grau</source>
+        <translation>gray</translation>
+    </message>
+    <message>
+        <source>schwarz</source>
+        <translation>black</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>&apos;%1&apos; ist kein gültiger Gleitkommawert</source>
+        <translation>&apos;%1&apos; is not a valid floating-point value</translation>
+    </message>
+    <message>
+        <source>Gleitkommadivision durch Null</source>
+        <translation>Floating-point division by zero</translation>
+    </message>
+    <message>
+        <source>Fehler bei Gleitkomma-Operation</source>
+        <translation>Invalid floating-point operation</translation>
+    </message>
+    <message>
+        <source>Überlauf bei Gleitkomma-Operation</source>
+        <translation>Floating-point overflow</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>spulino.html</source>
+        <translation>spulino.en.html</translation>
+    </message>
+    <message>
+        <source>Hilfe nicht gefunden</source>
+        <translation>Help not found</translation>
+    </message>
+    <message>
+        <source>Die Hilfedatei „%1“ wurde in keinem dieser Ordner gefunden:</source>
+        <translation>The help file “%1” was found in none of these folders:</translation>
+    </message>
+    <message>
+        <source>Spulino – Hilfe</source>
+        <translation>Spulino – Help</translation>
+    </message>
+</context>
+<context>
+    <name>WebPage</name>
+    <message>
+        <source>Ringkern- und Luftspulenrechner für Funkamateure</source>
+        <translation>Toroid and air coil calculator for radio amateurs</translation>
+    </message>
+    <message>
+        <source>Stopp</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Schließen</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Ringkern- und Luftspulenrechner für Funkamateure: Windungszahl, Drahtdurchmesser, Drahtlänge und Blindwiderstand auf Eisenpulver-, Ferrit- und SIFERRIT-Ringkernen, AL-Wert unbekannter Kerne und einlagige Luftspulen</source>
+        <translation>Toroid and air coil calculator for radio amateurs: turns, wire diameter, wire length and reactance on iron-powder, ferrite and SIFERRIT toroids, AL value of unknown cores and single-layer air coils</translation>
+    </message>
+    <message>
+        <source>Eisenpulver-Seite mit Beispiel</source>
+        <translation>Iron powder page with an example</translation>
+    </message>
+    <message>
+        <source>Eisenpulver-Seite auf einem Telefon</source>
+        <translation>Iron powder page on a phone</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,483 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window in English beside German: which language the system's settings
+// choose, every text fitting its control in both languages, the worked
+// examples with the German digits, a failure's English message, the English
+// help and what a screen reader reads.
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "app/AboutBox.h"
+#include "app/ApplicationIdentity.h"
+#include "app/Language.h"
+#include "app/MainWindow.h"
+#include "ui/CalculatorPage.h"
+#include "ui/OutputLabel.h"
+
+namespace spulino {
+namespace {
+
+constexpr const char* kProbeArgument = "--print-language";
+
+// One input of a page's worked example: a list's item picked, or keys typed.
+struct Input {
+  const char* control;
+  const char* value;
+};
+
+const std::vector<std::vector<Input>> kExamples = {
+    {{"ComboBox2", "T50"}, {"ComboBox1", "2"}, {"Edit1", "10"}, {"Edit3", "7000"}, {"Edit2", "20"}},
+    {{"ComboBox5", "FT37"}, {"ComboBox6", "43"}, {"Edit17", "100"}, {"Edit18", "1000"}, {"Edit19", "10"}},
+    {{"ComboBox3", "R10"}, {"ComboBox4", "N30"}, {"Edit11", "100"}, {"Edit12", "1000"}, {"Edit13", "10"}},
+    {{"Edit4", "10"}, {"Edit5", "4"}, {"Edit6", "10"}, {"Edit7", "20"}},
+    {{"Edit8", "20"}, {"Edit9", "25"}, {"Edit10", "30"}, {"Edit14", "0.4"}, {"Edit15", "10"}, {"Edit16", "20"}},
+};
+
+// Answers every message box that comes up, noting its text.
+class MessageBoxWatcher {
+ public:
+  MessageBoxWatcher() {
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || !box->isVisible()) return;
+      texts_ << box->text();
+      box->button(QMessageBox::Ok)->click();
+    });
+    timer_.start(5);
+  }
+  const QStringList& texts() const { return texts_; }
+
+ private:
+  QTimer timer_;
+  QStringList texts_;
+};
+
+QWidget* OnPage(app::MainWindow& window, const char* name) {
+  auto* notebook = window.findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
+  for (int page = 0; page < notebook->count(); ++page) {
+    if (QWidget* control = window.Page(page)->findChild<QWidget*>(QString::fromLatin1(name))) {
+      notebook->setCurrentIndex(page);
+      return control;
+    }
+  }
+  return nullptr;
+}
+
+bool Fill(app::MainWindow& window, const Input& input) {
+  QWidget* control = OnPage(window, input.control);
+  const QString value = QString::fromUtf8(input.value);
+  if (auto* list = qobject_cast<QComboBox*>(control)) {
+    list->setCurrentIndex(list->findText(value));
+    return list->currentIndex() >= 0;
+  }
+  auto* edit = qobject_cast<QLineEdit*>(control);
+  if (edit == nullptr || !edit->isEnabled()) return false;
+  edit->setFocus();
+  QTest::keyClicks(edit, value);
+  return true;
+}
+
+// The outputs of every page after its worked example, by control name.
+std::vector<std::pair<QString, QString>> ExampleOutputs(app::MainWindow& window) {
+  std::vector<std::pair<QString, QString>> outputs;
+  for (const std::vector<Input>& example : kExamples) {
+    for (const Input& input : example) {
+      if (!Fill(window, input)) return {};
+    }
+  }
+  for (const ui::OutputLabel* label : window.findChildren<ui::OutputLabel*>())
+    outputs.emplace_back(label->objectName(), label->text());
+  return outputs;
+}
+
+// Where a label's text stands: its width from the alignment, one line high
+// (or the wrapped text's height).
+QRect TextArea(const QLabel& label) {
+  const QRect box = label.contentsRect();
+  const QFontMetrics metrics(label.font());
+  if (label.wordWrap()) {
+    return metrics.boundingRect(box, static_cast<int>(label.alignment()) | Qt::TextWordWrap, label.text());
+  }
+  const int width = metrics.horizontalAdvance(label.text());
+  int left = box.left();
+  if (label.alignment() & Qt::AlignHCenter) left = box.center().x() - width / 2;
+  if (label.alignment() & Qt::AlignRight) left = box.right() + 1 - width;
+  return {left, box.top(), width, metrics.height()};
+}
+
+// Every text of one dialog or page that does not fit its box or runs into
+// a neighbour: "Label19: 'Turns' is 60 px wide in a box of 50".
+QStringList Misfits(const QWidget& host) {
+  QStringList misfits;
+  for (const QLabel* label : host.findChildren<QLabel*>()) {
+    if (label->text().trimmed().isEmpty() || !label->pixmap().isNull()) continue;
+    const QRect text = TextArea(*label);
+    if (text.width() > label->contentsRect().width() || text.height() > label->contentsRect().height()) {
+      misfits << QStringLiteral("%1: '%2' needs %3 × %4 px in a box of %5 × %6")
+                     .arg(label->objectName(), label->text())
+                     .arg(text.width())
+                     .arg(text.height())
+                     .arg(label->contentsRect().width())
+                     .arg(label->contentsRect().height());
+    }
+    // A neighbour's box may touch the label's, never the text itself.
+    const QRect onParent = text.translated(label->pos());
+    for (const QWidget* sibling : label->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (sibling == label || !sibling->isVisibleTo(&host) || !sibling->geometry().intersects(onParent)) continue;
+      misfits << QStringLiteral("%1: '%2' runs into %3").arg(label->objectName(), label->text(), sibling->objectName());
+    }
+  }
+  for (const QGroupBox* group : host.findChildren<QGroupBox*>()) {
+    // The title stands between the frame's corners.
+    const int room = group->width() - 2 * group->style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    if (QFontMetrics(group->font()).horizontalAdvance(group->title()) > room)
+      misfits << QStringLiteral("%1: '%2' is wider than its group").arg(group->objectName(), group->title());
+  }
+  for (const QPushButton* button : host.findChildren<QPushButton*>()) {
+    const int needed = QFontMetrics(button->font()).horizontalAdvance(button->text()) + button->iconSize().width() +
+                       2 * button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+    if (needed > button->width())
+      misfits << QStringLiteral("%1: '%2' is wider than its button").arg(button->objectName(), button->text());
+  }
+  for (const QComboBox* list : host.findChildren<QComboBox*>()) {
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    const int room =
+        list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list).width();
+    for (int item = 0; item < list->count(); ++item) {
+      if (QFontMetrics(list->font()).horizontalAdvance(list->itemText(item)) > room)
+        misfits << QStringLiteral("%1: item '%2' is wider than the list").arg(list->objectName(), list->itemText(item));
+    }
+  }
+  return misfits;
+}
+
+}  // namespace
+
+class LanguageTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase();
+  void cleanup();
+  void chooseLanguage_data();
+  void chooseLanguage();
+  void languageFollowsTheSystem_data();
+  void languageFollowsTheSystem();
+  void everyTextFits_data();
+  void everyTextFits();
+  void windowKeepsItsSize();
+  void workedExamplesShowTheGermanDigits();
+  void englishWindowSpeaksEnglish();
+  void failureQuotesTheTextAsTyped_data();
+  void failureQuotesTheTextAsTyped();
+  void englishHelpOpens();
+
+ private:
+  std::unique_ptr<app::MainWindow> OpenWindow(const QString& language, char32_t separator = U',');
+};
+
+void LanguageTest::initTestCase() { app::SetApplicationIdentity(); }
+
+void LanguageTest::cleanup() { app::InstallLanguage(*QCoreApplication::instance(), QStringLiteral("de")); }
+
+std::unique_ptr<app::MainWindow> LanguageTest::OpenWindow(const QString& language, char32_t separator) {
+  app::InstallLanguage(*QCoreApplication::instance(), language);
+  auto window =
+      std::make_unique<app::MainWindow>(app::WindowSettings{{separator}, {QStringLiteral(SPULINO_HELP_FOLDER)}});
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+  return window;
+}
+
+void LanguageTest::chooseLanguage_data() {
+  QTest::addColumn<QStringList>("uiLanguages");
+  QTest::addColumn<QStringList>("translated");
+  QTest::addColumn<QString>("language");
+  QTest::newRow("German") << QStringList{"de-AT", "de-Latn-AT"} << QStringList{"en"} << "de";
+  QTest::newRow("no language") << QStringList{"C"} << QStringList{"en"} << "de";
+  QTest::newRow("none at all") << QStringList{} << QStringList{"en"} << "de";
+  QTest::newRow("English first") << QStringList{"en", "de"} << QStringList{"en"} << "en";
+  QTest::newRow("German first") << QStringList{"de", "en-US"} << QStringList{"en"} << "de";
+  QTest::newRow("untranslated") << QStringList{"fr-FR", "fr"} << QStringList{"en"} << "en";
+  QTest::newRow("a third language") << QStringList{"fr-FR"} << QStringList{"en", "fr"} << "fr";
+  QTest::newRow("the program's") << app::TranslatedLanguages() << QStringList{"en"} << "en";
+}
+
+void LanguageTest::chooseLanguage() {
+  QFETCH(QStringList, uiLanguages);
+  QFETCH(QStringList, translated);
+  QFETCH(QString, language);
+  QCOMPARE(app::ChooseLanguage(uiLanguages, translated), language);
+}
+
+void LanguageTest::languageFollowsTheSystem_data() {
+  QTest::addColumn<QStringList>("environment");
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("separator");
+  const auto row = [](const char* name, const QStringList& environment, const char* language, const char* separator) {
+    QTest::newRow(name) << environment << QString::fromLatin1(language) << QString::fromLatin1(separator);
+  };
+  row("de_DE", {"LANG=de_DE.UTF-8"}, "de", ",");
+  row("de_AT", {"LANG=de_AT.UTF-8"}, "de", ",");
+  row("C", {"LANG=C"}, "de", ".");
+  row("POSIX", {"LC_ALL=POSIX"}, "de", ".");
+  row("nothing set", {}, "de", ".");
+  row("en_US", {"LANG=en_US.UTF-8"}, "en", ".");
+  row("en_GB", {"LANG=en_GB.UTF-8"}, "en", ".");
+  row("fr_FR", {"LANG=fr_FR.UTF-8"}, "en", ",");
+  row("ja_JP", {"LANG=ja_JP.UTF-8"}, "en", ".");
+  row("LANGUAGE=en:de under de_DE", {"LANG=de_DE.UTF-8", "LANGUAGE=en:de"}, "en", ",");
+  row("LANGUAGE=de:en under en_US", {"LANG=en_US.UTF-8", "LANGUAGE=de:en"}, "de", ".");
+  row("LC_MESSAGES before LANG", {"LANG=de_DE.UTF-8", "LC_MESSAGES=en_US.UTF-8"}, "en", ",");
+  row("LC_ALL before LANG", {"LANG=en_US.UTF-8", "LC_ALL=de_CH.UTF-8"}, "de", ".");
+  // The number locale stays the numbers' own.
+  row("English texts, German numbers", {"LANG=en_US.UTF-8", "LC_NUMERIC=de_DE.UTF-8"}, "en", ",");
+}
+
+// Each setting in a process of its own: Qt reads the system's locale once.
+void LanguageTest::languageFollowsTheSystem() {
+  QFETCH(QStringList, environment);
+  QFETCH(QString, language);
+  QFETCH(QString, separator);
+  QProcess probe;
+  QProcessEnvironment settings;
+  for (const QString& setting : environment) settings.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+  settings.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+  probe.setProcessEnvironment(settings);
+  // Qt cannot start a process under a user-mode emulator (its fork fails there): the settings are
+  // read the same way on every processor, and chooseLanguage below runs everywhere.
+  if (!QString::fromUtf8(SPULINO_TEST_EMULATOR).isEmpty()) QSKIP("no processes under the emulator");
+  probe.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(kProbeArgument)});
+  QVERIFY2(probe.waitForFinished(30000), qPrintable(probe.errorString()));
+  QCOMPARE(probe.exitCode(), 0);
+  QCOMPARE(QString::fromUtf8(probe.readAllStandardOutput()).trimmed(), language + u' ' + separator);
+}
+
+void LanguageTest::everyTextFits_data() {
+  QTest::addColumn<QString>("language");
+  QTest::newRow("German") << QStringLiteral("de");
+  QTest::newRow("English") << QStringLiteral("en");
+}
+
+// With the worked examples' results, each page's messages and every
+// SIFERRIT material's texts shown, and in the about box.
+void LanguageTest::everyTextFits() {
+  QFETCH(QString, language);
+  const auto window = OpenWindow(language);
+  QVERIFY(window);
+  QStringList misfits;
+  QVERIFY(!ExampleOutputs(*window).empty());
+  for (int page = 0; window->Page(page) != nullptr; ++page) misfits << Misfits(*window->Page(page));
+  // The pairs that are not made, and every SIFERRIT application.
+  QVERIFY(Fill(*window, {"ComboBox2", "T12"}));
+  QVERIFY(Fill(*window, {"ComboBox1", "26"}));
+  QVERIFY(Fill(*window, {"ComboBox5", "FT114-A"}));
+  misfits << Misfits(*window->Page(0)) << Misfits(*window->Page(1));
+  auto* materials = qobject_cast<QComboBox*>(OnPage(*window, "ComboBox4"));
+  for (const int core : {0, 10}) {
+    qobject_cast<QComboBox*>(OnPage(*window, "ComboBox3"))->setCurrentIndex(core);
+    for (int material = 0; material < materials->count(); ++material) {
+      materials->setCurrentIndex(material);
+      misfits << Misfits(*window->Page(2));
+    }
+  }
+  misfits.removeDuplicates();
+  // The notebook's tabs: each caption whole on its tab, the row within the notebook.
+  auto* tabs = window->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"))->tabBar();
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    if (tabs->fontMetrics().horizontalAdvance(tabs->tabText(tab)) > tabs->tabRect(tab).width())
+      misfits << QStringLiteral("tab '%1' is cut").arg(tabs->tabText(tab));
+  }
+  window->findChild<QAction*>(QStringLiteral("Info1"))->trigger();
+  auto* about = window->findChild<app::AboutBox*>();
+  QVERIFY(about != nullptr);
+  misfits << Misfits(*about);
+  if (QFontMetrics(QApplication::font("QMdiSubWindowTitleBar")).horizontalAdvance(about->windowTitle()) >
+      about->width() - 60)
+    misfits << QStringLiteral("the about box's title '%1' leaves no room for its buttons").arg(about->windowTitle());
+  QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(u'\n')));
+}
+
+void LanguageTest::windowKeepsItsSize() {
+  QSize german;
+  std::vector<QRect> germanPlaces;
+  for (const QString& language : {QStringLiteral("de"), QStringLiteral("en")}) {
+    const auto window = OpenWindow(language);
+    QVERIFY(window);
+    std::vector<QRect> places;
+    for (int page = 0; window->Page(page) != nullptr; ++page) {
+      for (const QWidget* control : window->Page(page)->findChildren<QWidget*>()) {
+        if (qobject_cast<const QLabel*>(control) == nullptr) places.push_back(control->geometry());
+      }
+    }
+    if (language == u"de") {
+      german = window->size();
+      germanPlaces = places;
+    } else {
+      QCOMPARE(window->size(), german);
+      QVERIFY(places == germanPlaces);  // lists, edits, groups and buttons stand where they stood
+    }
+  }
+}
+
+void LanguageTest::workedExamplesShowTheGermanDigits() {
+  std::vector<std::pair<QString, QString>> german;
+  for (const QString& language : {QStringLiteral("de"), QStringLiteral("en")}) {
+    const auto window = OpenWindow(language);
+    QVERIFY(window);
+    MessageBoxWatcher messages;
+    const auto outputs = ExampleOutputs(*window);
+    QVERIFY(!outputs.empty());
+    QVERIFY2(messages.texts().isEmpty(), qPrintable(messages.texts().join(u'\n')));
+    if (language == u"de") {
+      german = outputs;
+      continue;
+    }
+    QCOMPARE(outputs.size(), german.size());
+    int numbers = 0;
+    for (std::size_t at = 0; at < outputs.size(); ++at) {
+      const auto& [name, text] = outputs[at];
+      QCOMPARE(name, german[at].first);
+      // A number reads the same, a catalog's range with the point; a word is the English one.
+      const bool number = !text.trimmed().isEmpty() && text.trimmed().front().isDigit();
+      if (number) {
+        QCOMPARE(text, QString(german[at].second).replace(u',', u'.'));
+        ++numbers;
+      }
+    }
+    QCOMPARE(numbers, 39);
+    const auto shown = [&](const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); };
+    QCOMPARE(shown("Label36"), QStringLiteral("45.2"));  // turns, T50-2 for 10 µH
+    QCOMPARE(shown("Label154"), QStringLiteral("Broadband transformers"));
+    QCOMPARE(shown("Label155"), QStringLiteral("no f given"));
+    QCOMPARE(shown("Label6"), QStringLiteral("1...30"));
+  }
+}
+
+// Names, hints, values and announcements as a screen reader takes them.
+void LanguageTest::englishWindowSpeaksEnglish() {
+  const auto window = OpenWindow(QStringLiteral("en"));
+  QVERIFY(window);
+  QCOMPARE(window->windowTitle(), QStringLiteral("Spulino Version 1.0a"));
+  auto* notebook = window->findChild<QTabWidget*>(QStringLiteral("TabbedNotebook1"));
+  const QStringList tabs{"Iron powder T..-..", "Ferrite FT..-..", "SIFERRIT", "Unknown cores", "Air coils"};
+  for (int tab = 0; tab < tabs.size(); ++tab) QCOMPARE(notebook->tabText(tab), tabs[tab]);
+  QCOMPARE(OnPage(*window, "Edit1")->accessibleName(), QStringLiteral("Inductance in µH"));
+  QCOMPARE(OnPage(*window, "ComboBox2")->toolTip(), QStringLiteral("Core size"));
+  QCOMPARE(OnPage(*window, "Label20")->toolTip(), QStringLiteral("add the length of the leads"));
+  QCOMPARE(OnPage(*window, "Label75")->property("text").toString(), QStringLiteral("Maker: AMIDON Associates Inc."));
+  QCOMPARE(OnPage(*window, "GroupBox2")->property("title").toString(),
+           QStringLiteral("Calculations with the AL value"));
+  QCOMPARE(OnPage(*window, "Label131")->property("text").toString(), QStringLiteral("mH/1000 turns²"));
+
+  // The colour code's halves speak English colour words; a pair that is not made says so in English.
+  auto* upper = qobject_cast<ui::OutputLabel*>(OnPage(*window, "Label27"));
+  QVERIFY(Fill(*window, {"ComboBox1", "2"}));
+  QCOMPARE(upper->Reading(), QStringLiteral("red"));
+  QCOMPARE(QAccessible::queryAccessibleInterface(upper)->text(QAccessible::Name),
+           QStringLiteral("Color code, upper half"));
+  QVERIFY(Fill(*window, {"ComboBox2", "T12"}));
+  QVERIFY(Fill(*window, {"ComboBox1", "26"}));
+  QCOMPARE(qobject_cast<QLabel*>(OnPage(*window, "Label33"))->text(), QStringLiteral("This type is not made!"));
+  QCOMPARE(upper->Reading(), QStringLiteral("yellow"));
+  QCOMPARE(qobject_cast<QLabel*>(OnPage(*window, "Label33"))->toolTip(),
+           QStringLiteral("...or the selection is incomplete (yellow fields)"));
+
+  window->findChild<QAction*>(QStringLiteral("Info1"))->trigger();
+  auto* about = window->findChild<app::AboutBox*>();
+  QCOMPARE(about->windowTitle(), QStringLiteral("Software for radio amateurs"));
+  QCOMPARE(about->findChild<QLabel*>(QStringLiteral("Credits"))->text(),
+           QStringLiteral("Toroids and air coils calculated for radio amateurs"));
+}
+
+void LanguageTest::failureQuotesTheTextAsTyped_data() {
+  QTest::addColumn<QString>("language");
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("message");
+  QTest::newRow("German") << "de"
+                          << "abc"
+                          << "'abc' ist kein gültiger Gleitkommawert.";
+  QTest::newRow("English") << "en"
+                           << "abc"
+                           << "'abc' is not a valid floating-point value.";
+  QTest::newRow("a point under a comma") << "en"
+                                         << "1.5x"
+                                         << "'1,5x' is not a valid floating-point value.";
+  QTest::newRow("placeholders stay as typed") << "en"
+                                              << "%1%2$&"
+                                              << "'%1%2$&' is not a valid floating-point value.";
+}
+
+void LanguageTest::failureQuotesTheTextAsTyped() {
+  QFETCH(QString, language);
+  QFETCH(QString, typed);
+  QFETCH(QString, message);
+  const auto window = OpenWindow(language);
+  QVERIFY(window);
+  MessageBoxWatcher messages;
+  QVERIFY(Fill(*window, {"Edit8", typed.toUtf8().constData()}));
+  QTRY_VERIFY(!messages.texts().isEmpty());
+  QCOMPARE(messages.texts().back(), message);
+}
+
+void LanguageTest::englishHelpOpens() {
+  const auto window = OpenWindow(QStringLiteral("en"));
+  QVERIFY(window);
+  window->findChild<QAction*>(QStringLiteral("Help1"))->trigger();
+  auto* help = window->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+  QVERIFY(help != nullptr && help->isVisible());
+  QCOMPARE(help->windowTitle(), QStringLiteral("Spulino – Help"));
+  auto* browser = help->findChild<QTextBrowser*>();
+  QCOMPARE(browser->source().fileName(), QStringLiteral("spulino.en.html"));
+  QVERIFY(browser->toPlainText().contains(QStringLiteral("What is Spulino?")));
+  QVERIFY(!browser->toPlainText().contains(QStringLiteral("Was ist Spulino?")));
+
+  // Without the file, the help window says so in English.
+  app::MainWindow elsewhere(
+      app::WindowSettings{{U'.'}, {QCoreApplication::applicationDirPath() + QStringLiteral("/no-help")}});
+  elsewhere.ShowHelp();
+  const QString missing = elsewhere.findChild<QTextBrowser*>()->toPlainText();
+  QVERIFY2(missing.startsWith(QStringLiteral("Help not found")), qPrintable(missing));
+  QVERIFY(missing.contains(QStringLiteral("The help file “spulino.en.html” was found in none of these folders:")));
+}
+
+}  // namespace spulino
+
+// Run with --print-language, the program prints the language and decimal
+// separator the system's settings choose ("en ,"), as the program would.
+int main(int argc, char* argv[]) {
+  if (argc == 2 && std::strcmp(argv[1], spulino::kProbeArgument) == 0) {
+    QApplication application(argc, argv);
+    const QString language = spulino::app::InstallSystemLanguage(application);
+    const char32_t decimalSeparator = spulino::app::SystemInputLocale().decimalSeparator;
+    const QString separator = QString::fromUcs4(&decimalSeparator, 1);
+    std::printf("%s %s\n", qPrintable(language), qPrintable(separator));
+    return 0;
+  }
+  QApplication application(argc, argv);
+  spulino::LanguageTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "LanguageTest.moc"

@@ -1,0 +1,239 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web page in English beside German, in headless Chromium: which language the browser and the
+// address choose, every text fitting its box in both languages, the worked examples with the German
+// digits, a failure's English message, what a screen reader reads, and the English help.
+
+import assert from 'node:assert/strict';
+import {readFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {after, before, test} from 'node:test';
+import {EXAMPLES, enter, launch, openPage, serve, siteFolder} from './browser.mjs';
+
+let server;
+let browser;
+before(async () => {
+  server = await serve(siteFolder());
+  browser = await launch();
+});
+after(async () => {
+  await browser?.close();
+  await server?.close();
+});
+
+async function withPage({locale = 'de-DE', search = ''}, body) {
+  const context = await browser.newContext({locale, viewport: {width: 800, height: 600}});
+  try {
+    const page = await openPage(context, `${server.url}${search}`);
+    await body(page, context);
+    assert.deepEqual(page.errors, []);
+  } finally {
+    await context.close();
+  }
+}
+
+const showPage = (page, index) => page.locator('.tab').nth(index).click();
+
+async function typeExamples(page) {
+  for (const example of EXAMPLES) {
+    await showPage(page, example.page);
+    for (const input of example.inputs) await enter(page, input);
+  }
+}
+
+// Every output's text, by control name: the labels a screen reader names.
+const outputs = (page) => page.evaluate(() => Object.fromEntries(
+    [...document.querySelectorAll('.label[aria-label]')].map((label) => [label.id, label.textContent])));
+
+test('the browser\'s first language or ?lang= chooses the language; numbers keep the browser\'s separator', async () => {
+  const cases = [
+    {locale: 'de-DE', language: 'de', tab: 'Eisenpulver T..-..', separator: ','},
+    {locale: 'de-CH', language: 'de', tab: 'Eisenpulver T..-..', separator: '.'},
+    {locale: 'en-US', language: 'en', tab: 'Iron powder T..-..', separator: '.'},
+    {locale: 'fr', language: 'en', tab: 'Iron powder T..-..', separator: ','},
+    {locale: 'ja-JP', language: 'en', tab: 'Iron powder T..-..', separator: '.'},
+    {locale: 'de-DE', search: '?lang=en', language: 'en', tab: 'Iron powder T..-..', separator: ','},
+    {locale: 'en-US', search: '?lang=de', language: 'de', tab: 'Eisenpulver T..-..', separator: '.'},
+    {locale: 'fr', search: '?lang=de', language: 'de', tab: 'Eisenpulver T..-..', separator: ','},
+    {locale: 'de-DE', search: '?lang=xx', language: 'de', tab: 'Eisenpulver T..-..', separator: ','},
+  ];
+  for (const {locale, search, language, tab, separator} of cases) {
+    await withPage({locale, search}, async (page) => {
+      const name = `${locale}${search ?? ''}`;
+      const shown = await page.evaluate(() => ({
+        lang: document.documentElement.lang,
+        title: document.title,
+        tab: document.querySelector('.tab').textContent,
+        description: document.querySelector('meta[name="description"]').content,
+        manifest: document.querySelector('link[rel="manifest"]').getAttribute('href'),
+      }));
+      assert.equal(shown.lang, language, name);
+      assert.equal(shown.title, 'Spulino Version 1.0a', name);
+      assert.equal(shown.tab, tab, name);
+      assert.equal(shown.description, language === 'de' ? 'Ringkern- und Luftspulenrechner für Funkamateure'
+        : 'Toroid and air coil calculator for radio amateurs', name);
+      assert.equal(shown.manifest, language === 'de' ? 'manifest.webmanifest' : 'manifest.en.webmanifest', name);
+      await showPage(page, 4);
+      await enter(page, ['Edit14', '0.4']);
+      assert.equal(await page.locator('#Edit14').inputValue(), `0${separator}4`, name);
+    });
+  }
+  const manifest = JSON.parse(readFileSync(join(siteFolder(), 'manifest.en.webmanifest'), 'utf-8'));
+  assert.equal(manifest.lang, 'en');
+  assert.equal(manifest.description, 'Toroid and air coil calculator for radio amateurs: turns, wire diameter, ' +
+    'wire length and reactance on iron-powder, ferrite and SIFERRIT toroids, AL value of unknown cores and ' +
+    'single-layer air coils');
+  assert.deepEqual(manifest.screenshots.map((shot) => shot.label),
+    ['Iron powder page with an example', 'Iron powder page on a phone']);
+});
+
+// Every text that does not fit its box or runs into a neighbour on the page shown.
+const misfits = (page) => page.evaluate(() => {
+  const found = [];
+  const visible = (element) => element.getClientRects().length > 0;
+  const overlaps = (a, b) => a.left < b.right - 0.5 && b.left < a.right - 0.5 && a.top < b.bottom - 0.5 &&
+    b.top < a.bottom - 0.5;
+  for (const label of document.querySelectorAll('.label')) {
+    if (!visible(label) || label.textContent.trim() === '') continue;
+    if (label.classList.contains('fit')) {
+      // A caption grows to its text; its text must not run into a neighbour.
+      const range = document.createRange();
+      range.selectNodeContents(label);
+      const text = range.getBoundingClientRect();
+      for (const sibling of label.parentElement.children) {
+        if (sibling === label || !sibling.classList.contains('control') || !visible(sibling)) continue;
+        if (overlaps(text, sibling.getBoundingClientRect())) found.push(`${label.id} '${label.textContent}' runs into ${sibling.id}`);
+      }
+    } else if (label.scrollWidth > label.clientWidth || label.scrollHeight > label.clientHeight) {
+      found.push(`${label.id} '${label.textContent}' needs ${label.scrollWidth} × ${label.scrollHeight} px of ${label.clientWidth} × ${label.clientHeight}`);
+    }
+  }
+  for (const caption of document.querySelectorAll('.group > .caption')) {
+    const group = caption.parentElement;
+    if (visible(group) && caption.getBoundingClientRect().right > group.getBoundingClientRect().right - 4) {
+      found.push(`${group.id} '${caption.textContent}' is wider than its group`);
+    }
+  }
+  for (const box of document.querySelectorAll('.tab, .menu button, .control.button, .titlebar .title')) {
+    if (visible(box) && box.scrollWidth > box.clientWidth) found.push(`'${box.textContent}' is cut`);
+  }
+  const tabs = document.querySelector('.tabs');
+  const lastTab = [...tabs.children].at(-1).getBoundingClientRect();
+  if (lastTab.right > document.querySelector('.notebook').getBoundingClientRect().right) found.push('the tabs overflow');
+  // A list's items against its box, less the drop-down arrow.
+  const measure = document.createElement('canvas').getContext('2d');
+  for (const list of document.querySelectorAll('select.list')) {
+    if (!visible(list)) continue;
+    const style = getComputedStyle(list);
+    measure.font = `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`;
+    for (const item of list.options) {
+      if (measure.measureText(item.text).width > list.clientWidth - 20) found.push(`${list.id} item '${item.text}' is cut`);
+    }
+  }
+  return found;
+});
+
+for (const language of ['de', 'en']) {
+  test(`every text fits its box in ${language === 'de' ? 'German' : 'English'}`, async () => {
+    await withPage({search: `?lang=${language}`}, async (page) => {
+      const found = new Set();
+      const look = async () => { for (const misfit of await misfits(page)) found.add(misfit); };
+      await typeExamples(page);
+      for (let index = 0; index < 5; ++index) {
+        await showPage(page, index);
+        await look();
+      }
+      // The pairs that are not made, and every SIFERRIT material's texts.
+      await showPage(page, 0);
+      for (const input of [['ComboBox2', 'T12'], ['ComboBox1', '26']]) await enter(page, input);
+      await look();
+      await showPage(page, 1);
+      await enter(page, ['ComboBox5', 'FT114-A']);
+      await look();
+      await showPage(page, 2);
+      for (const core of [0, 10]) {
+        await page.selectOption('#ComboBox3', {index: core});
+        for (let material = 0; material < 8; ++material) {
+          await page.selectOption('#ComboBox4', {index: material});
+          await look();
+        }
+      }
+      await page.click('#Info1');
+      await page.locator('#AboutBox').waitFor();
+      await look();
+      assert.deepEqual([...found], []);
+    });
+  });
+}
+
+test('each worked example shows the German digits in English', async () => {
+  let german;
+  await withPage({}, async (page) => {
+    await typeExamples(page);
+    german = await outputs(page);
+  });
+  await withPage({locale: 'en-US'}, async (page) => {
+    await typeExamples(page);
+    const english = await outputs(page);
+    assert.deepEqual(Object.keys(english), Object.keys(german));
+    let numbers = 0;
+    for (const [name, text] of Object.entries(english)) {
+      if (!/^\s*\d/.test(text)) continue;
+      assert.equal(text, german[name].replaceAll(',', '.'), name);  // a catalog's range with the point
+      ++numbers;
+    }
+    assert.equal(numbers, 39);
+    for (const [name, text] of [['Label36', '45.2'], ['Label154', 'Broadband transformers'],
+      ['Label155', 'no f given'], ['Label111', '0.01...1'], ['Label49', ' 16']]) {
+      assert.equal(english[name], text, name);
+    }
+  });
+});
+
+test('a failure\'s message in English quotes the text as typed', async () => {
+  await withPage({locale: 'en-US'}, async (page) => {
+    for (const input of EXAMPLES[0].inputs) await enter(page, input);
+    await page.click('#Edit3');
+    await page.keyboard.press('End');
+    await page.keyboard.type('x');
+    const box = page.locator('#MessageBox');
+    await box.waitFor();
+    assert.equal(await page.textContent('#MessageText'), "'7000x' is not a valid floating-point value.");
+    assert.equal(await box.locator('.stop-sign').getAttribute('aria-label'), 'Stop');
+    await page.click('#MessageOK');
+    // Pasted: what a replacement pattern or a placeholder would mangle stands as it was typed.
+    await page.locator('#Edit3').fill("$&$'%1%2");
+    await box.waitFor();
+    assert.equal(await page.textContent('#MessageText'), "'$&$'%1%2' is not a valid floating-point value.");
+  });
+});
+
+test('a screen reader reads English names and hints; the about box and the help are English', async () => {
+  await withPage({locale: 'en-GB'}, async (page, context) => {
+    const attribute = (name, key) => page.locator(`#${name}`).getAttribute(key);
+    assert.equal(await attribute('Edit1', 'aria-label'), 'Inductance in µH');
+    assert.equal(await attribute('ComboBox2', 'aria-label'), 'Core size');
+    assert.equal(await attribute('ComboBox2', 'aria-description'), null, 'the hint only repeats the name');
+    assert.equal(await attribute('Label20', 'aria-description'), 'add the length of the leads');
+    assert.equal(await page.textContent('#Label75'), 'Maker: AMIDON Associates Inc.');
+    for (const input of [['ComboBox2', 'T12'], ['ComboBox1', '26']]) await enter(page, input);
+    assert.equal(await page.textContent('#Label33'), 'This type is not made!');
+    assert.equal(await attribute('Label33', 'aria-description'), '...or the selection is incomplete (yellow fields)');
+    await showPage(page, 3);
+    assert.equal(await page.locator('#GroupBox2 .caption').textContent(), 'Calculations with the AL value');
+
+    await page.click('#Info1');
+    const about = page.locator('#AboutBox');
+    assert.equal(await about.locator('.titlebar .title').textContent(), 'Software for radio amateurs');
+    assert.equal(await about.getAttribute('aria-label'), 'Software for radio amateurs');
+    assert.equal(await about.locator('.close').getAttribute('aria-label'), 'Close');
+    assert.equal(await page.textContent('#Credits'), 'Toroids and air coils calculated for radio amateurs');
+
+    const popup = context.waitForEvent('page');
+    await page.click('#Help1');
+    const help = await popup;
+    await help.waitForLoadState();
+    assert.match(help.url(), /help\/spulino\.en\.html$/);
+    assert.equal(await help.title(), 'Spulino – Help');
+    assert.equal(await help.locator('h2').nth(1).textContent(), 'What is Spulino?');
+  });
+});

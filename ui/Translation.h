@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The one way the window's texts reach the screen. The tables and the core
+// speak German; the translator the program installed at start (app/Language.h)
+// gives the user's language, and without one the German text stands as it is.
+
+#include <QString>
+#include <string_view>
+
+#include "numeric/Failure.h"
+
+namespace spulino::ui {
+
+// The context a colour word is translated in, as the swatches speak it.
+inline constexpr std::string_view kColorContext = "Color";
+inline constexpr std::string_view kFailureContext = "Failure";
+
+// Translate("IronPowderPage", "Kerngröße") → "Core size" under the English
+// translator, "Kerngröße" without one; a text the translation lacks (a number,
+// a designation) comes back unchanged: "12.70" → "12.70".
+QString Translate(std::string_view context, std::string_view source);
+
+// The message the stop box shows, without its final ".": the English
+// translator makes ConversionFailure("1.5") "'1.5' is not a valid
+// floating-point value", quoting the text as typed; without one it is the
+// failure's German message.
+QString FailureMessage(const numeric::Failure& failure);
+
+}  // namespace spulino::ui
