@@ -295,19 +295,21 @@ test('under forced colours a swatch keeps its colour', async () => {
   });
 });
 
-test('the help reads on a phone without zooming', async () => {
+test('the help reads on a phone without zooming, in both languages', async () => {
   const context = await site.browser.newContext({locale: 'de-DE', ...PHONE});
   try {
     const help = await context.newPage();
-    await help.goto(new URL('help/spulino.html', site.url).href);
-    const reading = await help.evaluate(() => ({
-      width: document.documentElement.clientWidth,
-      smallest: Math.min(...[...document.querySelectorAll('p, li, td, th')].map((element) =>
-        parseFloat(getComputedStyle(element).fontSize))),
-      scroll: document.documentElement.scrollWidth,
-    }));
-    assert.deepEqual([reading.width, reading.scroll <= 360], [360, true]);
-    assert.ok(reading.smallest >= 16, `${reading.smallest} px`);
+    for (const file of ['help/spulino.html', 'help/spulino.en.html']) {
+      await help.goto(new URL(file, site.url).href);
+      const reading = await help.evaluate(() => ({
+        width: document.documentElement.clientWidth,
+        smallest: Math.min(...[...document.querySelectorAll('p, li, td, th')].map((element) =>
+          parseFloat(getComputedStyle(element).fontSize))),
+        scroll: document.documentElement.scrollWidth,
+      }));
+      assert.deepEqual([reading.width, reading.scroll <= 360], [360, true], file);
+      assert.ok(reading.smallest >= 16, `${file}: ${reading.smallest} px`);
+    }
   } finally {
     await context.close();
   }
