@@ -160,7 +160,9 @@ connectTabs(ui.pages);
 const hints = createHints(document.body);
 hints.watch(ui.controls);
 
-// The other pages: the first is on the screen already (boot.mjs loads this module after it).
+// The other pages once the first is on the screen: the prerendered one is already (boot.mjs loads this
+// module after it), one built here is after the next frame.
+if (language !== 'de') await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
 for (let index = 1; index < ui.pages.length; ++index) hints.watch(ui.buildPage(index));
 const place = (dialog) => placeOver(dialog, ui.window, forms.mainWindow.width);
 const reportFailure = createFailureBox(document.body, place);

@@ -4,7 +4,8 @@
 //   - first contentful paint of the page against a page of one line of text and against a static copy
 //     of the page (its index.html without any script: the floor for this content), median of RUNS
 //     loads each, taken in turns; the page's text waits for its fonts, so its first paint is the full
-//     window;
+//     window; and the English page's, whose window the script builds before its first paint (the
+//     markup is German);
 //   - every byte the page loads until it answers, raw and as gzip -9 and brotli would send it;
 //   - one recalculation and its update: each handler's input changed and its assignments applied,
 //     averaged over a batch (the browser's clock is too coarse for one), with and without the layout
@@ -112,11 +113,12 @@ async function keystrokes() {
 }
 
 try {
-  const paints = {page: [], line: [], copy: []};
+  const paints = {page: [], line: [], copy: [], english: []};
   for (let run = 0; run < RUNS; ++run) {
     paints.line.push(await firstPaint(line.url));
     paints.copy.push(await firstPaint(copy.url, '#Form1'));
     paints.page.push(await firstPaint(site.url, '#Form1'));
+    paints.english.push(await firstPaint(`${site.url}?lang=en`, '#Form1'));
   }
   const pagePaint = median(paints.page);
   const linePaint = median(paints.line);
@@ -124,6 +126,9 @@ try {
   console.log(`First paint, median of ${RUNS} cold loads: one line of text ${linePaint.toFixed(1)} ms, ` +
     `the static copy ${copyPaint.toFixed(1)} ms, Spulino ${pagePaint.toFixed(1)} ms ` +
     `(${(pagePaint / copyPaint).toFixed(2)}× the copy, target ≤ 1.1×; ${(pagePaint / linePaint).toFixed(2)}× the line)`);
+  const englishPaint = median(paints.english);
+  console.log(`First paint in English (?lang=en): ${englishPaint.toFixed(1)} ms (${(englishPaint / copyPaint).toFixed(2)}× ` +
+    'the German copy)');
   const bytes = await bytesLoaded();
   for (const file of bytes.files) console.log(`  ${file.file}: ${file.raw} B, gzip ${file.gzip} B`);
   console.log(`Everything the page loads: ${bytes.files.length} files, ${(bytes.raw / 1000).toFixed(1)} kB, ` +
