@@ -9,11 +9,10 @@ import {createRequire} from 'node:module';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
-import {enter, launchProfile, openPage, startSite} from './browser.mjs';
+import {PHONE, enter, launchProfile, openPage, phoneFaults, startSite} from './browser.mjs';
 import {FLOWS, check} from './expected.mjs';
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf-8');
-const PHONE = {viewport: {width: 360, height: 740}, isMobile: true, hasTouch: true, deviceScaleFactor: 3};
 let site;
 let forms;
 before(async () => {
@@ -145,6 +144,14 @@ test('a changed value is announced once, an unchanged one not at all', async () 
     assert.deepEqual(await announcedAfter(['End', '0']), []);  // "10,00" is 10 µH still: nothing changes
     await page.selectOption('#ComboBox1', {label: '6'});
     assert.ok((await page.evaluate(() => window.flush())).includes('Label27'), 'the swatch follows the material');
+    // A result cut to its box is announced once, whole: the cut is hidden from the reader.
+    await page.selectOption('#ComboBox1', {label: '2'});
+    await page.evaluate(() => window.flush());
+    await page.fill('#Edit1', '1e30');
+    const changed = await page.evaluate(() => window.flush());
+    assert.deepEqual(changed.filter((id) => id === 'Label36'), ['Label36']);
+    assert.equal(await page.locator('#Label36 [aria-hidden="true"]').textContent(), '142857…');
+    assert.equal(await page.locator('#Label36 .unseen').textContent(), '14285714285707264.0');
   });
 });
 
@@ -202,27 +209,6 @@ test('the tab strip takes arrows, Home and End; Alt+Page Down and Up change the 
   });
 });
 
-// Everything on the phone that shows text, takes a touch or scrolls, measured in CSS pixels.
-function phoneFaults() {
-  const faults = [];
-  const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
-  for (const element of document.querySelectorAll('body *')) {
-    if (!shown(element) || element.closest('.unseen, .swatch')) continue;
-    const hasText = [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim());
-    const size = parseFloat(getComputedStyle(element).fontSize);
-    if (hasText && size < 16) faults.push(`${element.id || element.className}: text of ${size} px`);
-    if (element.matches('button, input, select, [tabindex="0"]')) {
-      const box = element.getBoundingClientRect();
-      if (box.width < 44 || box.height < 44) faults.push(`${element.id}: target of ${box.width} × ${box.height}`);
-    }
-    if (element.matches('select') && element.scrollWidth > element.clientWidth) faults.push(`${element.id} cuts its value`);
-  }
-  // A page wider than the screen widens a phone's layout viewport beyond the screen's 360 px.
-  const wide = Math.max(innerWidth, document.documentElement.scrollWidth);
-  if (wide > screen.width) faults.push(`scrolls sideways to ${wide}`);
-  return faults;
-}
-
 test('on a 360 px phone each page is one column that reads and types without zooming', async () => {
   await site.withPage(PHONE, async (page) => {
     for (const flow of FLOWS) {
@@ -237,6 +223,12 @@ test('on a 360 px phone each page is one column that reads and types without zoo
     // The longest catalog name shows whole.
     await showPage(page, 1);
     await page.selectOption('#ComboBox5', {label: 'FT114-A'});
+    assert.deepEqual(await page.evaluate(phoneFaults), []);
+    // A result cut in its designed box shows whole in the column, wrapping within the screen.
+    await showPage(page, 0);
+    for (const input of [['ComboBox2', 'T50'], ['ComboBox1', '2']]) await enter(page, input);
+    await page.fill('#Edit1', '1e30');
+    assert.equal(await page.locator('#Label36').innerText(), '14285714285707264.0');
     assert.deepEqual(await page.evaluate(phoneFaults), []);
     // Dialogs sit in the middle of the screen and read at the same size.
     await page.click('#Info1');

@@ -145,3 +145,28 @@ export async function enter(page, [control, value]) {
 }
 
 export const EXAMPLES = JSON.parse(readFileSync(new URL('examples.json', import.meta.url), 'utf-8'));
+
+// A phone in portrait, 360 × 740 CSS px at scale 3.
+export const PHONE = {viewport: {width: 360, height: 740}, isMobile: true, hasTouch: true, deviceScaleFactor: 3};
+
+// Everything on the phone that shows text, takes a touch or scrolls, measured in CSS pixels; run in
+// the page (page.evaluate(phoneFaults)).
+export function phoneFaults() {
+  const faults = [];
+  const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
+  for (const element of document.querySelectorAll('body *')) {
+    if (!shown(element) || element.closest('.unseen, .swatch')) continue;
+    const hasText = [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim());
+    const size = parseFloat(getComputedStyle(element).fontSize);
+    if (hasText && size < 16) faults.push(`${element.id || element.className}: text of ${size} px`);
+    if (element.matches('button, input, select, [tabindex="0"]')) {
+      const box = element.getBoundingClientRect();
+      if (box.width < 44 || box.height < 44) faults.push(`${element.id}: target of ${box.width} × ${box.height}`);
+    }
+    if (element.matches('select') && element.scrollWidth > element.clientWidth) faults.push(`${element.id} cuts its value`);
+  }
+  // A page wider than the screen widens a phone's layout viewport beyond the screen's 360 px.
+  const wide = Math.max(innerWidth, document.documentElement.scrollWidth);
+  if (wide > screen.width) faults.push(`scrolls sideways to ${wide}`);
+  return faults;
+}
