@@ -82,10 +82,22 @@ export function fitToWidth(text, font, width) {
   return `${characters.slice(0, kept).join('')}…`;
 }
 
-// The font size a control is designed in: its own or its face's, whatever the narrow column draws it in.
-function designedFontSize(element) {
-  for (let at = element; at; at = at.parentElement) if (at.style.fontSize) return at.style.fontSize;
-  return getComputedStyle(element).fontSize;
+// The font a control's text is measured in: its own weight and family at the size it is designed in
+// (its own or its face's, whatever the narrow column draws it in). Read once per control: asking for a
+// computed style after the page's other writes would lay the page out at every result.
+function designedFont(control) {
+  if (control.font === undefined) {
+    const style = getComputedStyle(control.element);
+    let size = style.fontSize;
+    for (let at = control.element; at; at = at.parentElement) {
+      if (at.style.fontSize) {
+        size = at.style.fontSize;
+        break;
+      }
+    }
+    control.font = `${style.fontWeight} ${size} ${style.fontFamily}`;
+  }
+  return control.font;
 }
 
 // A label's caption; an output's (a label named for a screen reader, as on the desktop) is cut to its
@@ -93,12 +105,11 @@ function designedFontSize(element) {
 // text (once: a live region's change is the two parts written together), and the tooltip shows it; the
 // narrow column, whose boxes are not the designed ones, shows the whole text (spulino.css). An
 // unchanged text is left as it stands.
-function showCaption({element, row}, text) {
+function showCaption(control, text) {
+  const {element, row} = control;
   const whole = element.querySelector(':scope > .unseen')?.textContent ?? element.textContent;
   if (whole === text) return;
-  const style = getComputedStyle(element);
-  const cut = !row.speech || row.wordWrap ? text
-    : fitToWidth(text, `${style.fontWeight} ${designedFontSize(element)} ${style.fontFamily}`, row.width);
+  const cut = !row.speech || row.wordWrap ? text : fitToWidth(text, designedFont(control), row.width);
   if (cut === text) {
     element.textContent = text;
     element.removeAttribute('title');
