@@ -44,8 +44,10 @@ WEB_PACKAGES=(
   fonts-liberation2 fonts-dejavu-core fontconfig python3-fonttools python3-brotli
   # the wasm tree configures its tests too, GoogleTest from its sources
   googletest
-  # the core in WebAssembly, the forms JSON written under node
+  # the core in WebAssembly, the forms JSON and page 1's markup written under node
   emscripten node-acorn nodejs
+  # the app's icons, rendered from the drawing at build time
+  librsvg2-bin
 )
 ARM64_PACKAGES=(
   # cross compiler and the user-mode emulator (both native packages)
