@@ -43,9 +43,9 @@ async function violations(page) {
 }
 
 test('axe finds nothing on each page after its worked example, nor with the stop box or the about box open', async () => {
-  for (const options of [{}, PHONE]) {
+  for (const options of [{}, PHONE, {locale: 'en-US'}, {locale: 'en-US', ...PHONE}]) {
     await site.withPage(options, async (page) => {
-      const width = page.viewportSize().width;
+      const width = `${options.locale ?? 'de-DE'}, ${page.viewportSize().width}`;
       for (const flow of FLOWS) {
         await typeExample(page, flow);
         assert.deepEqual(await violations(page), [], `${width} px, page ${flow.page + 1}`);
