@@ -52,10 +52,24 @@ static_assert(kControls.size() == 26);
 constexpr std::array<std::string_view, 6> kTabOrder{"Edit8", "Edit9", "Edit10", "Edit14", "Edit15", "Edit16"};
 constexpr std::array<std::string_view, 2> kHandlers{"Edit8Change", "Edit14Change"};
 
+// Read as one column: each group's inputs, then its result.
+// clang-format off
+constexpr auto kFields = std::to_array<Field>({
+    {"Edit8",    "Label58"},
+    {"Edit9",    "Label59",  "Label63"},
+    {"Edit10",   "Label60",  "Label64"},
+    {"Label57",  "Label61",  "Label62"},
+    {"Edit14",   "Label153", "Label105"},
+    {"Edit15",   "Label107", "Label109"},
+    {"Edit16",   "Label108", "Label110"},
+    {"Label104", "Label106"},
+});
+// clang-format on
+
 }  // namespace
 
 const Form& AirCoilForm() {
-  static constexpr Form form{"AirCoilPage", "Luftspulen", kPageArea, kSystem, kControls, kTabOrder, kHandlers};
+  static constexpr Form form{"AirCoilPage", "Luftspulen", kPageArea, kSystem, kControls, kTabOrder, kHandlers, kFields};
   return form;
 }
 

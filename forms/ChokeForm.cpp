@@ -12,7 +12,8 @@ using catalogs::Color;
 using catalogs::FerriteCatalog;
 using catalogs::PermeabilityCatalog;
 
-// The legend: each curve's name in the colour the plot draws it in.
+// The legend: each curve's name in the colour the plot draws it in; the threshold's word in black, since
+// the dashed line's grey on the page's silver would not read.
 constexpr Look Legend(Color color) { return {Fill{}, color, kSystemBold}; }
 constexpr Look kAxisCaption{Fill{}, {}, {}, Align::Right};
 
@@ -61,7 +62,7 @@ constexpr auto kControls = std::to_array<ControlRow>({
     {"Label191", Kind::Label, {272, 236, 32, 16},  "|Z|", Legend(Color::clBlack)},
     {"Label192", Kind::Label, {308, 236, 20, 16},  "R", Legend(Color::clRed)},
     {"Label193", Kind::Label, {332, 236, 20, 16},  "X", Legend(Color::clBlue)},
-    {"Label194", Kind::Label, {356, 236, 70, 16},  "Schwelle", Legend(Color::clGray)},
+    {"Label194", Kind::Label, {356, 236, 70, 16},  "Schwelle", Legend(Color::clBlack)},
     {"Label195", Kind::Label, {440, 236, 112, 16}, "f in MHz", kAxisCaption},
     {"Label196", Kind::Label, {0, 274, 559, 16},
      "Kerne: AMIDON Associates Inc., Permeabilität: Fair-Rite Products Corp.", kMaker},
@@ -72,10 +73,36 @@ static_assert(kControls.size() == 39);
 constexpr std::array<std::string_view, 6> kTabOrder{"ComboBox7", "ComboBox8", "Edit20", "Edit21", "Edit22", "Edit23"};
 constexpr std::array<std::string_view, 1> kHandlers{"ComboBox7Change"};
 
+// Read as one column: the inputs in tab order, the results, the band, then the plot with its axes'
+// captions and its legend, and the makers.
+// clang-format off
+constexpr auto kFields = std::to_array<Field>({
+    {"ComboBox7"},
+    {"ComboBox8"},
+    {"Edit20",   "Label173"},
+    {"Edit21",   "Label174", "Label175"},
+    {"Edit22",   "Label176", "Label177"},
+    {"Edit23",   "Label178", "Label179"},
+    {"Label165", "Label180"},
+    {"Label166", "Label181"},
+    {"Label167", "Label182", "Label183"},
+    {"Label168", "Label184", "Label185"},
+    {"Label169", "Label186", "Label187"},
+    {"Label170", "Label188", "Label189"},
+    {"Label171"},
+    {"Plot1",    "Label190", "Label195"},
+    {"Label191"},
+    {"Label192"},
+    {"Label193"},
+    {"Label194"},
+    {"Label196"},
+});
+// clang-format on
+
 }  // namespace
 
 const Form& ChokeForm() {
-  static constexpr Form form{"ChokePage", "Drosseln", kPageArea, kSystem, kControls, kTabOrder, kHandlers};
+  static constexpr Form form{"ChokePage", "Drosseln", kPageArea, kSystem, kControls, kTabOrder, kHandlers, kFields};
   return form;
 }
 

@@ -71,6 +71,16 @@ struct ControlRow {
   ListItems items{};          // lists only
 };
 
+// What reads with a control when the page is one column, or spoken: the label
+// that captions it and the label that gives its unit, either may be empty.
+// {"Edit1", "Label17", "Label18"}: "Induktivität", the edit, "µH". A row with
+// neither names a text that stands alone in the column (the maker's line).
+struct Field {
+  std::string_view control;
+  std::string_view caption{};
+  std::string_view unit{};
+};
+
 // The looks the pages share. Output labels are white and centred; the ohm
 // sign stands where the form designer used "W" in the "Symbol" font.
 inline constexpr std::string_view kOhmSign = "Ω";

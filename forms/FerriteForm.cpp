@@ -78,10 +78,38 @@ static_assert(kControls.size() == 50);
 constexpr std::array<std::string_view, 5> kTabOrder{"ComboBox5", "ComboBox6", "Edit17", "Edit18", "Edit19"};
 constexpr std::array<std::string_view, 1> kHandlers{"ComboBox5Change"};
 
+// Read as one column: the inputs in tab order, then the results from the top left.
+// clang-format off
+constexpr auto kFields = std::to_array<Field>({
+    {"ComboBox5"},
+    {"ComboBox6"},
+    {"Edit17",   "Label133", "Label132"},
+    {"Edit18",   "Label142", "Label143"},
+    {"Label114"},
+    {"Label111", "Label115"},
+    {"Label112", "Label116"},
+    {"Label113", "Label117"},
+    {"Label122"},
+    {"Label118", "Label124", "Label127"},
+    {"Label119", "Label125", "Label128"},
+    {"Label120", "Label126", "Label129"},
+    {"Label121", "Label130", "Label131"},
+    {"Label123", "Label134"},
+    {"Label135", "Label137", "Label139"},
+    {"Label136", "Label138", "Label140"},
+    {"Label141", "Label145", "Label146"},
+    {"Edit19",   {},         "Label149"},
+    {"Label147", {},         "Label150"},
+    {"Label148", "Label152", "Label151"},
+    {"Label76"},
+});
+// clang-format on
+
 }  // namespace
 
 const Form& FerriteForm() {
-  static constexpr Form form{"FerritePage", "Ferrit FT..-..", kPageArea, kSystem, kControls, kTabOrder, kHandlers};
+  static constexpr Form form{"FerritePage", "Ferrit FT..-..", kPageArea, kSystem,
+                             kControls,     kTabOrder,        kHandlers, kFields};
   return form;
 }
 

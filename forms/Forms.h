@@ -12,8 +12,10 @@
 
 namespace spulino::forms {
 
-// A page or dialog: its controls, the focus order of its inputs and the
-// core's recalculations (pages/Handlers.h) its inputs call.
+// A page or dialog: its controls, the focus order of its inputs, the core's
+// recalculations (pages/Handlers.h) its inputs call, and its fields: every
+// input and output with its caption and unit, in reading order (the inputs in
+// tab order, then the results), which is how a narrow screen shows the page.
 struct Form {
   std::string_view name;     // "IronPowderPage", "AboutBox"
   std::string_view caption;  // the tab's caption or the dialog's title
@@ -22,6 +24,7 @@ struct Form {
   std::span<const ControlRow> controls;
   std::span<const std::string_view> tabOrder;  // the focusable controls, in order
   std::span<const std::string_view> handlers;  // names of the core's recalculations
+  std::span<const Field> fields{};
 };
 
 // The client area of a notebook page, in which the page tables place their rows.

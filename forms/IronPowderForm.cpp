@@ -78,11 +78,37 @@ static_assert(kControls.size() == 49);
 constexpr std::array<std::string_view, 5> kTabOrder{"Edit1", "Edit3", "ComboBox1", "ComboBox2", "Edit2"};
 constexpr std::array<std::string_view, 1> kHandlers{"ComboBox1Change"};
 
+// Read as one column: the inputs in tab order, then the results from the top left.
+// clang-format off
+constexpr auto kFields = std::to_array<Field>({
+    {"Edit1",   "Label17", "Label18"},
+    {"Edit3",   "Label34", "Label26"},
+    {"ComboBox1"},
+    {"ComboBox2"},
+    {"Label27", "Label31"},
+    {"Label32"},
+    {"Label6",  "Label5",  "Label7"},
+    {"Label2",  "Label4",  "Label3"},
+    {"Label33"},
+    {"Label9",  "Label8",  "Label10"},
+    {"Label12", "Label11", "Label13"},
+    {"Label15", "Label14", "Label16"},
+    {"Label36", "Label19"},
+    {"Label21", "Label20", "Label22"},
+    {"Label29", "Label28", "Label30"},
+    {"Label24", "Label23", "Label25"},
+    {"Edit2",   {},        "Label37"},
+    {"Label38", {},        "Label39"},
+    {"Label40", "Label41", "Label42"},
+    {"Label75"},
+});
+// clang-format on
+
 }  // namespace
 
 const Form& IronPowderForm() {
-  static constexpr Form form{"IronPowderPage", "Eisenpulver T..-..", kPageArea, kSystem, kControls, kTabOrder,
-                             kHandlers};
+  static constexpr Form form{
+      "IronPowderPage", "Eisenpulver T..-..", kPageArea, kSystem, kControls, kTabOrder, kHandlers, kFields};
   return form;
 }
 

@@ -76,10 +76,35 @@ static_assert(kControls.size() == 46);
 constexpr std::array<std::string_view, 5> kTabOrder{"ComboBox3", "ComboBox4", "Edit11", "Edit12", "Edit13"};
 constexpr std::array<std::string_view, 1> kHandlers{"ComboBox3Change"};
 
+// Read as one column: the inputs in tab order, then the results from the top left.
+// clang-format off
+constexpr auto kFields = std::to_array<Field>({
+    {"ComboBox3"},
+    {"ComboBox4"},
+    {"Edit11",   "Label72",  "Label71"},
+    {"Edit12",   "Label93",  "Label94"},
+    {"Label154", "Label156"},
+    {"Label155"},
+    {"Label65",  "Label68",  "Label69"},
+    {"Label77",  "Label86",  "Label89"},
+    {"Label78",  "Label87",  "Label90"},
+    {"Label79",  "Label88",  "Label91"},
+    {"Label67",  "Label70"},
+    {"Label66",  "Label73"},
+    {"Label81",  "Label82",  "Label84"},
+    {"Label80",  "Label83",  "Label85"},
+    {"Label92",  "Label95",  "Label101"},
+    {"Edit13",   {},         "Label97"},
+    {"Label98",  {},         "Label99"},
+    {"Label100", "Label103", "Label102"},
+    {"Label74"},
+});
+// clang-format on
+
 }  // namespace
 
 const Form& SiferritForm() {
-  static constexpr Form form{"SiferritPage", "SIFERRIT", kPageArea, kSystem, kControls, kTabOrder, kHandlers};
+  static constexpr Form form{"SiferritPage", "SIFERRIT", kPageArea, kSystem, kControls, kTabOrder, kHandlers, kFields};
   return form;
 }
 

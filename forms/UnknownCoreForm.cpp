@@ -46,11 +46,26 @@ static_assert(kControls.size() == 24);
 constexpr std::array<std::string_view, 4> kTabOrder{"Edit4", "Edit5", "Edit6", "Edit7"};
 constexpr std::array<std::string_view, 1> kHandlers{"Edit4Change"};
 
+// Read as one column: each input with its note, then what it gives.
+// clang-format off
+constexpr auto kFields = std::to_array<Field>({
+    {"Edit4",   "Label44", "Label157"},
+    {"Edit5",   "Label45", "Label47"},
+    {"Label158"},
+    {"Label43", "Label46", "Label48"},
+    {"Label159"},
+    {"Edit6",   "Label51", "Label56"},
+    {"Label49", "Label54"},
+    {"Edit7",   "Label52"},
+    {"Label50", "Label55", "Label53"},
+});
+// clang-format on
+
 }  // namespace
 
 const Form& UnknownCoreForm() {
   static constexpr Form form{"UnknownCorePage", "unbekannte Kerne", kPageArea, kSystem,
-                             kControls,         kTabOrder,          kHandlers};
+                             kControls,         kTabOrder,          kHandlers, kFields};
   return form;
 }
 

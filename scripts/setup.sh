@@ -34,7 +34,8 @@ CHECK_PACKAGES=(
   clang libclang-rt-14-dev valgrind clang-format
   # the core in WebAssembly (emscripten's optimizer needs acorn), its tests and the forms JSON under node
   emscripten node-acorn nodejs
-  # the web page: its fonts subset at build time, its tests in headless Chromium
+  # the web page: its fonts subset and its app icons rendered at build time (librsvg2-bin, above),
+  # its tests in headless Chromium
   python3-fonttools python3-brotli chromium
 )
 WEB_PACKAGES=(
@@ -43,8 +44,10 @@ WEB_PACKAGES=(
   fonts-liberation2 fonts-dejavu-core fontconfig python3-fonttools python3-brotli
   # the wasm tree configures its tests too, GoogleTest from its sources
   googletest
-  # the core in WebAssembly, the forms JSON written under node
+  # the core in WebAssembly, the forms JSON and page 1's markup written under node
   emscripten node-acorn nodejs
+  # the app's icons, rendered from the drawing at build time
+  librsvg2-bin
 )
 ARM64_PACKAGES=(
   # cross compiler and the user-mode emulator (both native packages)

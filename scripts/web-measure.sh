@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Measures the web page in headless Chromium from loopback with a cold cache: first paint against a
-# page of one line of text, the bytes it loads (raw, gzip, brotli), and one keystroke's recalculation
-# and update for each handler. The figures are the README's.
+# page of one line of text and against a static copy of the page, the bytes it loads (raw, gzip,
+# brotli), and one keystroke's recalculation and update for each handler. The figures are the README's.
 #
 #   scripts/web-measure.sh [RUNS]     builds the wasm preset first; RUNS cold loads each (15)
 set -euo pipefail

@@ -29,33 +29,47 @@ export function recalculate(core, controls, name, handler, decimalSeparator) {
   return core({handler: name, decimalSeparator, selection, text, failureText: true});
 }
 
+// An edit about to be disabled while it has the focus hands it to its field, as the desktop keeps it
+// on the page: the next keys go nowhere, and Tab goes on from where the edit stands.
+function keepFocusBy(element) {
+  const field = element.closest('.field') ?? element.parentElement;
+  field.tabIndex = -1;
+  field.addEventListener('blur', () => field.removeAttribute('tabindex'), {once: true});
+  field.focus({preventScroll: true});
+}
+
 // Caption → the label's text (never markup; a plot's: what it says to a screen reader), translated,
-// Color → its background, ShowHint → its hint on or off, Enabled → the edit's enabled state, Curve → a
-// plot's points. None of them raises a change event.
-export function apply(controls, colors, hints, [name, property, value]) {
+// Color → its background (a swatch's spoken word with it, translated), ShowHint → its hint on or off,
+// Enabled → the edit's enabled state, Curve → a plot's points. None of them raises a change event, and
+// a text that stays as it was is not written again: an output is a live region, which would announce
+// it once more.
+export function apply(controls, palette, hints, [name, property, value]) {
   const control = controls.get(name);
   if (!control) return;
   const {element} = control;
   switch (property) {
     case 'Caption':
-      if (control.row.kind === 'Label' || control.row.kind === 'Swatch') {
-        showCaption(control, translate(control.context, value));
-      }
+      if (control.row.kind === 'Label') showCaption(control, translate(control.context, value));
       if (control.row.kind === 'Plot') {
         describePlot(element, translate(control.context, control.row.speech), translate(control.context, value));
       }
       break;
-    case 'Color':
-      element.style.backgroundColor = colors[value];
+    case 'Color': {
+      element.style.backgroundColor = palette.colors[value];
+      const word = control.row.kind === 'Swatch' ? element.firstElementChild : null;
+      const spoken = translate('Color', palette.colorWords[value]);
+      if (word && word.textContent !== spoken) word.textContent = spoken;
       break;
+    }
     case 'ShowHint':
       hints.show(element, control.hint, value);
       break;
     case 'Enabled':
+      if (!value && element === document.activeElement) keepFocusBy(element);
       element.disabled = !value;
       break;
     case 'Curve':
-      drawCurve(element, value, colors);
+      drawCurve(element, value, palette.colors);
       break;
   }
 }
@@ -77,14 +91,34 @@ export function fitToWidth(text, font, width) {
   return `${characters.slice(0, kept).join('')}…`;
 }
 
-// A label's caption; an output's (a label named for a screen reader, or a swatch, as on the desktop)
-// is cut to its box unless it wraps. Of a cut one the eye sees the cut, assistive technology reads the
-// whole text, and the tooltip shows it.
-function showCaption({element, row}, text) {
-  const style = getComputedStyle(element);
-  const output = row.kind === 'Swatch' || Boolean(row.speech);
-  const cut = !output || row.wordWrap ? text
-    : fitToWidth(text, `${style.fontWeight} ${style.fontSize} ${style.fontFamily}`, row.width);
+// The font a control's text is measured in: its own weight and family at the size it is designed in
+// (its own or its face's, whatever the narrow column draws it in). Read once per control: asking for a
+// computed style after the page's other writes would lay the page out at every result.
+function designedFont(control) {
+  if (control.font === undefined) {
+    const style = getComputedStyle(control.element);
+    let size = style.fontSize;
+    for (let at = control.element; at; at = at.parentElement) {
+      if (at.style.fontSize) {
+        size = at.style.fontSize;
+        break;
+      }
+    }
+    control.font = `${style.fontWeight} ${size} ${style.fontFamily}`;
+  }
+  return control.font;
+}
+
+// A label's caption; an output's (a label named for a screen reader, as on the desktop) is cut to its
+// designed box unless it wraps. Of a cut one the eye sees the cut, assistive technology reads the whole
+// text (once: a live region's change is the two parts written together), and the tooltip shows it; the
+// narrow column, whose boxes are not the designed ones, shows the whole text (spulino.css). An
+// unchanged text is left as it stands.
+function showCaption(control, text) {
+  const {element, row} = control;
+  const whole = element.querySelector(':scope > .unseen')?.textContent ?? element.textContent;
+  if (whole === text) return;
+  const cut = !row.speech || row.wordWrap ? text : fitToWidth(text, designedFont(control), row.width);
   if (cut === text) {
     element.textContent = text;
     element.removeAttribute('title');
@@ -106,7 +140,7 @@ export function connectHandlers(core, page, forms, controls, hints, decimalSepar
     const handler = forms.handlers[name];
     const run = () => {
       const result = recalculate(core, controls, name, handler, decimalSeparator);
-      for (const assignment of result.assignments) apply(controls, forms.colors, hints, assignment);
+      for (const assignment of result.assignments) apply(controls, forms, hints, assignment);
       if (result.failure) reportFailure(failureMessage(result.failure, forms.failures));
     };
     for (const list of handler.lists) controls.get(list).element.addEventListener('change', run);

@@ -2,7 +2,8 @@
 // Turns the forms JSON (written by tools/formjson from forms/) into elements: one element per control
 // row, its id the control's name, placed at the row's pixels in the form or in the group or panel that
 // holds it, and dressed as the row says, its texts translated in the form's context (i18n.mjs).
-// Nothing here knows a page; the tables do.
+// Nothing here knows a page; the tables do. It runs in the browser and, at build time, under node
+// (prerender.mjs, German), so it touches only what both offer.
 
 import {translate} from './i18n.mjs';
 
@@ -15,6 +16,9 @@ const FAMILIES = {
 };
 
 const CONTAINERS = new Set(['Group', 'Panel']);
+
+// A label the core writes, named by its row's speech: a result, the message field or a swatch.
+const isOutput = (row) => (row.kind === 'Label' || row.kind === 'Swatch') && row.speech !== '';
 
 export function setFont(element, font) {
   if (!font) return;
@@ -85,6 +89,23 @@ function makeLabel(caption) {
   return label;
 }
 
+// An output carries its value (role status) and is a polite live region: a screen reader hears a
+// changed value, named by what it is with its unit.
+function makeOutput(caption) {
+  const output = document.createElement('output');
+  output.textContent = caption;
+  return output;
+}
+
+// A swatch shows a colour; its text is the colour's spoken word, which only a screen reader reads.
+function makeSwatch() {
+  const swatch = document.createElement('output');
+  const word = document.createElement('span');
+  word.className = 'word';
+  swatch.append(word);
+  return swatch;
+}
+
 function make(row, context, face) {
   const caption = translate(context, row.caption);
   switch (row.kind) {
@@ -94,8 +115,9 @@ function make(row, context, face) {
     case 'Panel': return document.createElement('div');
     case 'Picture': return makePicture(row);
     case 'Button': return makeButton(caption);
+    case 'Swatch': return makeSwatch();
     case 'Plot': return makePlot();
-    default: return makeLabel(caption);
+    default: return isOutput(row) ? makeOutput(caption) : makeLabel(caption);
   }
 }
 
@@ -117,23 +139,64 @@ function dress(element, row, context) {
   if (row.speech) element.setAttribute('aria-label', translate(context, row.speech));
 }
 
-// The controls of one form, found by name: {element, row, context, hint} for each, context the form's
-// name (in which the texts its recalculation writes are translated) and hint the row's, translated.
+// A control as the page knows it: its element, its row, its form's name (the context in which the
+// texts its recalculation writes are translated) and its row's hint, translated.
+const controlEntry = (element, row, form) => ({element, row, context: form.name, hint: translate(form.name, row.hint)});
+
+// The controls of one form, found by name: controlEntry's {element, row, context, hint} for each. The
+// elements stand in reading order: each of the form's fields as one element holding caption, control
+// and unit, in the order of the fields (so the focusable controls follow the tab order), a group where
+// its first field is, then the rows no field names in table order (a page's marks "-" and "=>", which
+// a screen reader and the narrow column leave out; all of the about box). Where they are drawn comes
+// from the rows alone.
 export function buildControls(host, form) {
   const controls = new Map();
-  // Containers first, so that every other row finds the group that holds it.
-  for (const containers of [true, false]) {
-    for (const row of form.controls) {
-      if (CONTAINERS.has(row.kind) !== containers) continue;
-      const parent = row.parent === null ? host : controls.get(row.parent)?.element;
-      if (!parent) throw new Error(`${row.name}: no group or panel ${row.parent}`);
-      const element = make(row, form.name, form.background);
-      dress(element, row, form.name);
-      parent.append(element);
-      controls.set(row.name, {element, row, context: form.name, hint: translate(form.name, row.hint)});
-    }
+  for (const row of form.controls) {
+    const element = make(row, form.name, form.background);
+    dress(element, row, form.name);
+    controls.set(row.name, controlEntry(element, row, form));
   }
-  form.tabOrder.forEach((name, index) => { controls.get(name).element.tabIndex = index + 1; });
+  const placed = new Set();
+  const holder = (row) => {
+    if (row.parent === null) return host;
+    const parent = controls.get(row.parent);
+    if (!parent) throw new Error(`${row.name}: no group or panel ${row.parent}`);
+    if (!placed.has(row.parent)) {
+      holder(parent.row).append(parent.element);
+      placed.add(row.parent);
+    }
+    return parent.element;
+  };
+  for (const field of form.fields) {
+    const box = document.createElement('div');
+    box.className = 'field';
+    const {row} = controls.get(field.control);
+    if (field.caption === null && (row.kind === 'List' || row.kind === 'Edit')) {
+      // The designed page leaves the list's name to its hint; the column writes it out (its name says it).
+      const name = document.createElement('div');
+      name.className = 'field-caption spoken';
+      name.setAttribute('aria-hidden', 'true');
+      name.textContent = translate(form.name, row.speech);
+      box.append(name);
+    }
+    for (const [name, role] of [[field.caption, 'field-caption'], [field.control, null], [field.unit, 'field-unit']]) {
+      if (name === null) continue;
+      const part = controls.get(name).element;
+      if (role) part.classList.add(role);
+      box.append(part);
+      placed.add(name);
+    }
+    holder(row).append(box);
+  }
+  for (const {element, row} of controls.values()) {
+    if (placed.has(row.name)) continue;
+    if (form.fields.length > 0 && !CONTAINERS.has(row.kind)) {
+      element.classList.add('mark');
+      element.setAttribute('aria-hidden', 'true');
+    }
+    holder(row).append(element);
+    placed.add(row.name);
+  }
   return controls;
 }
 
@@ -165,27 +228,32 @@ export function setAccessCaption(element, caption) {
 export function buildDialog(id, title, client) {
   const dialog = document.createElement('dialog');
   dialog.id = id;
-  dialog.className = 'window-dialog scaled';
+  dialog.className = 'window-dialog';
   const bar = document.createElement('div');
   bar.className = 'titlebar';
   const heading = document.createElement('span');
   heading.className = 'title';
   heading.textContent = title;
   bar.append(heading);
-  dialog.setAttribute('aria-label', title);
+  dialog.setAttribute('aria-label', title.trim());  // the title bar keeps the form's caption as it is
   dialog.append(bar, client);
   return {dialog, bar};
 }
 
 // The main window: the menu and the notebook with one tab per page form, each page's face empty until
-// buildPage(index) builds its controls into it (page 1 at once, for the first paint; the others next).
+// buildPage(index) builds its controls into it (page 1 at once: prerender.mjs writes it into the page's
+// markup at build time; the others when the page has bound to that markup).
 export function buildWindow(root, forms) {
   const main = forms.mainWindow;
-  const window = document.createElement('div');
+  const window = document.createElement('main');
   window.id = main.name;
-  window.className = 'window scaled';
+  window.className = 'window';
   window.style.width = `${main.width}px`;
   setFont(window, main.font);
+  // The desktop's title bar says it; here it is the page's heading, for a screen reader only.
+  const title = document.createElement('h1');
+  title.className = 'unseen';
+  title.textContent = translate(main.name, main.title);
 
   const menu = document.createElement('div');
   menu.id = main.menuName;
@@ -220,7 +288,6 @@ export function buildWindow(root, forms) {
   setFont(tabs, book.tabFont);
   notebook.append(tabs);
 
-  const controls = new Map();
   const pages = forms.pages.map((form) => {
     const tab = document.createElement('button');
     tab.type = 'button';
@@ -237,19 +304,62 @@ export function buildWindow(root, forms) {
     notebook.append(page);
     return {form, tab, page, controls: null};
   });
-  // The page's controls, built the first time; they join the window's controls.
+  const parts = windowParts(window, menuItems, pages);
+  parts.buildPage(0);
+
+  client.append(notebook);
+  window.append(title, menu, client);
+  root.append(window);
+  return parts;
+}
+
+// The window's parts as start-up uses them. A page's controls are built the first time buildPage asks
+// for them (or were there in the markup); they join the window's controls.
+function windowParts(window, menuItems, pages) {
+  const controls = new Map();
+  const join = (entry) => {
+    for (const [name, control] of entry.controls) controls.set(name, control);
+  };
+  pages.filter((entry) => entry.controls !== null).forEach(join);
   const buildPage = (index) => {
     const entry = pages[index];
     if (entry.controls === null) {
       entry.controls = buildControls(entry.page, entry.form);
-      for (const [name, control] of entry.controls) controls.set(name, control);
+      join(entry);
     }
     return entry.controls;
   };
-  buildPage(0);
-
-  client.append(notebook);
-  window.append(menu, client);
-  root.append(window);
   return {window, menuItems, pages, controls, buildPage};
+}
+
+// The window that prerender.mjs wrote into index.html, with the parts buildWindow would return. Its
+// lists lose the empty item that stood for "nothing picked".
+export function adoptWindow(forms) {
+  const main = forms.mainWindow;
+  const window = document.getElementById(main.name);
+  if (!window) throw new Error(`index.html lacks the markup of ${main.name} (prerender.mjs writes it)`);
+  const byId = (id) => document.getElementById(id);
+  const menuItems = new Map(main.menu.map((item) => [item.command, byId(item.name)]));
+  const pages = forms.pages.map((form) => {
+    const page = byId(form.name);
+    if (page.childElementCount === 0) return {form, tab: byId(`${form.name}Tab`), page, controls: null};
+    const controls = new Map(form.controls.map((row) => [row.name, controlEntry(byId(row.name), row, form)]));
+    for (const {element, row} of controls.values()) {
+      if (row.kind !== 'List') continue;
+      element.querySelector('option[hidden]')?.remove();
+      element.selectedIndex = -1;
+    }
+    return {form, tab: byId(`${form.name}Tab`), page, controls};
+  });
+  return windowParts(window, menuItems, pages);
+}
+
+// Brings page index to the front of the notebook: its tab selected and the one Tab stops at.
+export function showPage(pages, index) {
+  pages.forEach(({tab, page}, at) => {
+    const front = at === index;
+    page.hidden = !front;
+    tab.setAttribute('aria-selected', String(front));
+    tab.tabIndex = front ? 0 : -1;
+  });
 }

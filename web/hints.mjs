@@ -7,7 +7,7 @@ const DELAY_MS = 300;
 export function createHints(root) {
   const tip = document.createElement('div');
   tip.id = 'Hint';
-  tip.className = 'hint scaled';
+  tip.className = 'hint';
   tip.setAttribute('role', 'tooltip');
   tip.hidden = true;
   root.append(tip);
@@ -26,9 +26,10 @@ export function createHints(root) {
       if (!text) return;
       tip.textContent = text;
       tip.hidden = false;
-      const zoom = parseFloat(getComputedStyle(tip).zoom) || 1;
-      tip.style.left = `${pointer.x / zoom}px`;
-      tip.style.top = `${(pointer.y + 20) / zoom}px`;
+      // Inside the viewport: a tip past its edge would widen a phone's page.
+      const room = document.documentElement.clientWidth - tip.offsetWidth;
+      tip.style.left = `${Math.max(0, Math.min(pointer.x, room))}px`;
+      tip.style.top = `${pointer.y + 20}px`;
     }, DELAY_MS);
   };
 
@@ -37,7 +38,8 @@ export function createHints(root) {
     show(element, hint, on) {
       if (on && hint) {
         shown.set(element, hint);
-        element.setAttribute('aria-description', hint);
+        // A description adds to the name; a hint that only repeats it ("Kerngröße") says nothing.
+        if (hint !== element.getAttribute('aria-label')) element.setAttribute('aria-description', hint);
       } else {
         shown.delete(element);
         element.removeAttribute('aria-description');

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up of the web page: the window from the forms JSON, the core in WebAssembly behind every page,
-// the menu with the about box and the help, the failure box, the scale that fits a phone's width, and
-// the language of all of it.
+// the menu with the about box and the help, the failure box, the keys that change pages, and the
+// language of all of it (which boot.mjs chose and wrote into <html lang>).
 
-import {buildControls, buildDialog, buildFace, buildWindow} from './builder.mjs';
+import {adoptWindow, buildControls, buildDialog, buildFace, buildWindow, showPage} from './builder.mjs';
 import {connectCore, connectHandlers, filterDecimalKeys} from './binding.mjs';
 import {createHints} from './hints.mjs';
-import {chooseLanguage, translate, useLanguage} from './i18n.mjs';
+import {translate, useLanguage} from './i18n.mjs';
 
 const TITLE = 'Spulino';  // titles the failure box, as the application's title does on the desktop
 
-// The page's own texts in the language chosen: its lang, title, description and manifest.
+// The page's own texts in the language chosen: its title, description and manifest.
 function dressDocument(language, title) {
-  document.documentElement.lang = language;
   document.title = title;
   const description = document.querySelector('meta[name="description"]');
   description.content = translate('WebPage', 'Ringkern- und Luftspulenrechner für Funkamateure');
@@ -25,43 +24,54 @@ function decimalSeparator() {
   return parts.find((part) => part.type === 'decimal')?.value ?? '.';
 }
 
-// The designed window at 1:1 where it fits, shrunk to the width of a narrower screen.
-function fitToScreen(windowWidth) {
-  const fit = () => {
-    const zoom = Math.min(1, document.documentElement.clientWidth / windowWidth);
-    document.documentElement.style.setProperty('--zoom', String(zoom));
-  };
-  fit();
-  addEventListener('resize', fit);
+// Where the window does not fit the viewport at 1:1, or on a phone held sideways, the style sheet shows
+// each page as one column (the same query, which assemble.py holds to the window's width).
+const narrow = (windowWidth) =>
+  matchMedia(`(max-width: ${windowWidth - 0.02}px), (pointer: coarse) and (max-height: 479.98px)`);
+
+// A dialog opens over the window, as on the desktop; on a narrow screen the style sheet centres it.
+function placeOver(dialog, window, windowWidth) {
+  if (narrow(windowWidth).matches) {
+    dialog.classList.remove('over');
+    return;
+  }
+  const frame = window.getBoundingClientRect();
+  dialog.classList.add('over');
+  dialog.style.left = `${Math.round(frame.left + (frame.width - dialog.offsetWidth) / 2)}px`;
+  dialog.style.top = `${Math.round(frame.top + (frame.height - dialog.offsetHeight) / 2)}px`;
 }
 
-function showPage(pages, index) {
-  pages.forEach(({tab, page}, at) => {
-    const front = at === index;
-    page.hidden = !front;
-    tab.setAttribute('aria-selected', String(front));
-    tab.tabIndex = front ? 0 : -1;
-  });
-}
-
+// The tab strip as a tab list: arrows to the next or previous tab, Home and End to the first and last.
+// Anywhere on the window, Alt+Page Down and Alt+Page Up change the page (the browser keeps Ctrl+Tab and
+// Ctrl+Page Down for its own tabs); the focus goes to the new page's tab.
 function connectTabs(pages) {
+  const front = () => pages.findIndex(({page}) => !page.hidden);
+  const turnTo = (index) => {
+    showPage(pages, index);
+    pages[index].tab.focus();
+  };
+  const last = pages.length - 1;
   pages.forEach(({tab}, index) => {
     tab.addEventListener('click', () => showPage(pages, index));
     tab.addEventListener('keydown', (event) => {
-      const step = {ArrowRight: 1, ArrowLeft: -1}[event.key];
-      if (!step) return;
-      const next = (index + step + pages.length) % pages.length;
-      showPage(pages, next);
-      pages[next].tab.focus();
+      const target = {ArrowRight: index + 1, ArrowLeft: index - 1, Home: 0, End: last}[event.key];
+      if (target === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
+      turnTo((target + pages.length) % pages.length);
       event.preventDefault();
     });
+  });
+  addEventListener('keydown', (event) => {
+    const step = {PageDown: 1, PageUp: -1}[event.key];
+    if (!step || !event.altKey || event.ctrlKey || event.metaKey || document.querySelector('dialog:modal')) return;
+    turnTo((front() + step + pages.length) % pages.length);
+    event.preventDefault();
   });
   showPage(pages, 0);
 }
 
 // The stop box of a failure: modal, titled "Spulino", the message with a final ".", and OK. Failures
 // that come while it is open wait their turn.
-function createFailureBox(root) {
+function createFailureBox(root, place) {
   const client = document.createElement('div');
   client.className = 'message-client';
   const icon = document.createElement('span');
@@ -80,12 +90,14 @@ function createFailureBox(root) {
   client.append(icon, message, buttons);
   const {dialog} = buildDialog('MessageBox', TITLE, client);
   dialog.setAttribute('role', 'alertdialog');
+  dialog.setAttribute('aria-describedby', message.id);
   root.append(dialog);
   const waiting = [];
   const next = () => {
     if (dialog.open || waiting.length === 0) return;
     message.textContent = `${waiting.shift()}.`;
     dialog.showModal();
+    place(dialog);
     ok.focus();
   };
   ok.addEventListener('click', () => dialog.close());
@@ -97,7 +109,7 @@ function createFailureBox(root) {
 }
 
 // The about box: built at the first "Info", then only shown and hidden; modeless, one instance.
-function createAboutBox(root, form) {
+function createAboutBox(root, form, place) {
   let box = null;
   return () => {
     if (box === null) {
@@ -119,30 +131,42 @@ function createAboutBox(root, form) {
       box = {dialog, ok};
     }
     box.dialog.show();
+    place(box.dialog);
     box.ok.focus();
   };
+}
+
+// The window built in the language in use where prerender.mjs's German one stood.
+function replaceWindow(forms) {
+  const prerendered = document.getElementById(forms.mainWindow.name);
+  const holder = document.createElement('div');
+  const ui = buildWindow(holder, forms);
+  prerendered.replaceWith(ui.window);
+  return ui;
 }
 
 // The core loads while the window is built; the window needs only the forms, which the assembled page
 // carries inline (assemble.py).
 const corePromise = import('./spulino-core.mjs').then((core) => core.default());
 const forms = JSON.parse(document.getElementById('forms').textContent);
-const translations = JSON.parse(document.getElementById('translations').textContent);
-const language = chooseLanguage(location.search, navigator.languages, Object.keys(translations));
-useLanguage(language, translations);
+const language = document.documentElement.lang;
+useLanguage(language, JSON.parse(document.getElementById('translations').textContent));
 dressDocument(language, translate(forms.mainWindow.name, forms.mainWindow.title));
-fitToScreen(forms.mainWindow.width);
-const ui = buildWindow(document.body, forms);
+// The assembled page carries the window's markup with page 1 in German (prerender.mjs); another
+// language builds it anew in place of that one, which boot.mjs kept off the screen.
+const ui = language === 'de' ? adoptWindow(forms) : replaceWindow(forms);
 ui.window.inert = true;  // shown at once, but takes input only once the core answers
 connectTabs(ui.pages);
 const hints = createHints(document.body);
 hints.watch(ui.controls);
 
-// The other pages once the first is on the screen.
-await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
+// The other pages once the first is on the screen: the prerendered one is already (boot.mjs loads this
+// module after it), one built here is after the next frame.
+if (language !== 'de') await new Promise((painted) => requestAnimationFrame(() => setTimeout(painted)));
 for (let index = 1; index < ui.pages.length; ++index) hints.watch(ui.buildPage(index));
-const reportFailure = createFailureBox(document.body);
-const showAbout = createAboutBox(document.body, forms.about);
+const place = (dialog) => placeOver(dialog, ui.window, forms.mainWindow.width);
+const reportFailure = createFailureBox(document.body, place);
+const showAbout = createAboutBox(document.body, forms.about, place);
 ui.menuItems.get('ShowAbout').addEventListener('click', showAbout);
 ui.menuItems.get('ShowHelp').addEventListener('click', () => {
   open(`help/${translate('HelpWindow', 'spulino.html')}`, 'SpulinoHelp');

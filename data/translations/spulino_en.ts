@@ -989,6 +989,18 @@
         <source>Schließen</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>Ringkern- und Luftspulenrechner für Funkamateure: Windungszahl, Drahtdurchmesser, Drahtlänge und Blindwiderstand auf Eisenpulver-, Ferrit- und SIFERRIT-Ringkernen, AL-Wert unbekannter Kerne und einlagige Luftspulen</source>
+        <translation>Toroid and air coil calculator for radio amateurs: turns, wire diameter, wire length and reactance on iron-powder, ferrite and SIFERRIT toroids, AL value of unknown cores and single-layer air coils</translation>
+    </message>
+    <message>
+        <source>Eisenpulver-Seite mit Beispiel</source>
+        <translation>Iron powder page with an example</translation>
+    </message>
+    <message>
+        <source>Eisenpulver-Seite auf einem Telefon</source>
+        <translation>Iron powder page on a phone</translation>
+    </message>
 </context>
 <context>
     <name>ChokePage</name>

@@ -161,6 +161,51 @@ TEST(FormJson, HandlersAndTabOrderUseTheInputsOfTheirPage) {
   }
 }
 
+// The fields read a page as one column: every input and output once, each
+// caption or unit a fixed label of the same group as its control and used
+// once, the inputs in tab order; the about box is no page and has none.
+TEST(FormJson, FieldsHoldEveryInputAndOutputOnceWithLabelsOfTheirGroup) {
+  for (const Json& page : Document().at("pages")) {
+    SCOPED_TRACE(page.at("name").get<std::string>());
+    std::vector<std::string> inputs;
+    std::set<std::string> controls;
+    std::set<std::string> labels;
+    for (const Json& field : page.at("fields")) {
+      const Json* control = FindControl(page, field.at("control").get<std::string>());
+      ASSERT_NE(control, nullptr) << field.at("control");
+      EXPECT_TRUE(controls.insert(control->at("name").get<std::string>()).second) << control->at("name");
+      const bool input = control->at("kind") == "List" || control->at("kind") == "Edit";
+      if (input) inputs.push_back(control->at("name").get<std::string>());
+      EXPECT_TRUE(input || control->at("kind") == "Swatch" || control->at("kind") == "Label" ||
+                  control->at("kind") == "Plot")
+          << control->at("name");
+      for (const char* role : {"caption", "unit"}) {
+        if (field.at(role).is_null()) continue;
+        const Json* label = FindControl(page, field.at(role).get<std::string>());
+        ASSERT_NE(label, nullptr) << field.at(role);
+        EXPECT_EQ(label->at("kind"), "Label") << field.at(role);
+        EXPECT_EQ(label->at("speech"), "") << field.at(role) << " is an output";
+        EXPECT_EQ(label->at("parent"), control->at("parent")) << field.at(role);
+        EXPECT_TRUE(labels.insert(field.at(role).get<std::string>()).second) << field.at(role);
+      }
+    }
+    for (const Json& control : page.at("controls")) {
+      if (control.at("speech") == "") continue;
+      EXPECT_TRUE(controls.contains(control.at("name").get<std::string>())) << control.at("name");
+    }
+    EXPECT_EQ(Json(inputs), page.at("tabOrder"));
+  }
+  EXPECT_TRUE(Document().at("about").at("fields").empty());
+}
+
+// Every colour the core may name has the word a screen reader speaks for it.
+TEST(FormJson, EveryColourHasItsSpokenWord) {
+  const Json& words = Document().at("colorWords");
+  EXPECT_EQ(words.size(), Document().at("colors").size());
+  EXPECT_EQ(words.at(std::string(catalogs::ColorName(catalogs::Color::clRed))), "rot");
+  for (const auto& [name, word] : words.items()) EXPECT_FALSE(word.get<std::string>().empty()) << name;
+}
+
 // The keys the web page translates a failure's message by: the core's own
 // messages, the conversion one with "%1" where it quotes the edit.
 TEST(FormJson, FailureMessagesAreTheCoresWithAPlaceholder) {

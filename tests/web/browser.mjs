@@ -5,6 +5,8 @@
 import {createServer} from 'node:http';
 import {accessSync, constants, readFileSync, statSync} from 'node:fs';
 import {delimiter, extname, join, normalize, resolve, sep} from 'node:path';
+import {gzipSync} from 'node:zlib';
+import assert from 'node:assert/strict';
 import {chromium} from 'playwright-core';
 
 const TYPES = {
@@ -28,7 +30,9 @@ export function siteFolder() {
 }
 
 // Serves folder on 127.0.0.1 at a free port; resolves to {url, close}. Paths never leave the folder.
-export function serve(folder) {
+// With compress, a text file goes gzipped to a browser that takes it, as a web host sends it.
+const COMPRESSIBLE = new Set(['.html', '.mjs', '.js', '.css', '.json', '.webmanifest', '.wasm', '.svg']);
+export function serve(folder, {compress = false} = {}) {
   const root = resolve(folder);
   const server = createServer((request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
@@ -39,8 +43,13 @@ export function serve(folder) {
     }
     try {
       if (statSync(file).isDirectory()) file = join(file, 'index.html');
-      const body = readFileSync(file);
-      response.writeHead(200, {'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream'});
+      const headers = {'Content-Type': TYPES[extname(file)] ?? 'application/octet-stream'};
+      let body = readFileSync(file);
+      if (compress && COMPRESSIBLE.has(extname(file)) && /\bgzip\b/.test(request.headers['accept-encoding'] ?? '')) {
+        body = gzipSync(body, {level: 9});
+        headers['Content-Encoding'] = 'gzip';
+      }
+      response.writeHead(200, headers);
       response.end(body);
     } catch {
       response.writeHead(404).end();
@@ -54,7 +63,7 @@ export function serve(folder) {
 }
 
 // Chromium: SPULINO_CHROMIUM, else the first chromium on PATH.
-function chromiumPath() {
+export function chromiumPath() {
   if (process.env.SPULINO_CHROMIUM) return process.env.SPULINO_CHROMIUM;
   for (const folder of (process.env.PATH ?? '').split(delimiter)) {
     const candidate = join(folder, 'chromium');
@@ -68,12 +77,19 @@ function chromiumPath() {
   throw new Error('no chromium on PATH (Debian package chromium), nor SPULINO_CHROMIUM');
 }
 
+const LAUNCH = {
+  args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+    '--disable-default-apps', '--no-default-browser-check'],
+};
+
 export function launch() {
-  return chromium.launch({
-    executablePath: chromiumPath(),
-    args: ['--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
-      '--disable-default-apps', '--no-default-browser-check'],
-  });
+  return chromium.launch({executablePath: chromiumPath(), ...LAUNCH});
+}
+
+// A browser with a profile in userDataDir, as a user has one: an app installs only from such a one,
+// never from a private window.
+export function launchProfile(userDataDir, options) {
+  return chromium.launchPersistentContext(userDataDir, {executablePath: chromiumPath(), ...LAUNCH, ...options});
 }
 
 // Opens the page and waits until the core answers.
@@ -91,6 +107,32 @@ export async function openPage(context, url) {
   return page;
 }
 
+// The site served and Chromium started, for one test file: forms is the forms JSON the page carries;
+// withPage(options, body) runs body(page, context) on the page opened in a new context (German,
+// 800 × 600 unless options say otherwise), returns what it returns and fails on any error the page
+// logged.
+export async function startSite() {
+  const server = await serve(siteFolder());
+  const browser = await launch();
+  const withPage = async (options, body) => {
+    const context = await browser.newContext({locale: 'de-DE', viewport: {width: 800, height: 600}, ...options});
+    try {
+      const page = await openPage(context, server.url);
+      const result = await body(page, context);
+      assert.deepEqual(page.errors, []);
+      return result;
+    } finally {
+      await context.close();
+    }
+  };
+  const forms = await withPage({}, async (page) => JSON.parse(await page.textContent('#forms')));
+  const close = async () => {
+    await browser.close();
+    await server.close();
+  };
+  return {url: server.url, browser, forms, withPage, close};
+}
+
 // The worked examples as a user enters them: a list's item picked, an edit's text typed key by key.
 export async function enter(page, [control, value]) {
   const element = page.locator(`#${control}`);
@@ -103,3 +145,28 @@ export async function enter(page, [control, value]) {
 }
 
 export const EXAMPLES = JSON.parse(readFileSync(new URL('examples.json', import.meta.url), 'utf-8'));
+
+// A phone in portrait, 360 × 740 CSS px at scale 3.
+export const PHONE = {viewport: {width: 360, height: 740}, isMobile: true, hasTouch: true, deviceScaleFactor: 3};
+
+// Everything on the phone that shows text, takes a touch or scrolls, measured in CSS pixels; run in
+// the page (page.evaluate(phoneFaults)).
+export function phoneFaults() {
+  const faults = [];
+  const shown = (element) => element.getClientRects().length > 0 && getComputedStyle(element).visibility !== 'hidden';
+  for (const element of document.querySelectorAll('body *')) {
+    if (!shown(element) || element.closest('.unseen, .swatch')) continue;
+    const hasText = [...element.childNodes].some((node) => node.nodeType === Node.TEXT_NODE && node.textContent.trim());
+    const size = parseFloat(getComputedStyle(element).fontSize);
+    if (hasText && size < 16) faults.push(`${element.id || element.className}: text of ${size} px`);
+    if (element.matches('button, input, select, [tabindex="0"]')) {
+      const box = element.getBoundingClientRect();
+      if (box.width < 44 || box.height < 44) faults.push(`${element.id}: target of ${box.width} × ${box.height}`);
+    }
+    if (element.matches('select') && element.scrollWidth > element.clientWidth) faults.push(`${element.id} cuts its value`);
+  }
+  // A page wider than the screen widens a phone's layout viewport beyond the screen's 360 px.
+  const wide = Math.max(innerWidth, document.documentElement.scrollWidth);
+  if (wide > screen.width) faults.push(`scrolls sideways to ${wide}`);
+  return faults;
+}

@@ -7,7 +7,7 @@ import assert from 'node:assert/strict';
 import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
-import {EXAMPLES, enter, launch, openPage, serve, siteFolder} from './browser.mjs';
+import {EXAMPLES, PHONE, enter, launch, openPage, phoneFaults, serve, siteFolder} from './browser.mjs';
 
 let server;
 let browser;
@@ -20,12 +20,13 @@ after(async () => {
   await server?.close();
 });
 
-async function withPage({locale = 'de-DE', search = ''}, body) {
-  const context = await browser.newContext({locale, viewport: {width: 800, height: 600}});
+async function withPage({locale = 'de-DE', search = '', ...options}, body) {
+  const context = await browser.newContext({locale, viewport: {width: 800, height: 600}, ...options});
   try {
     const page = await openPage(context, `${server.url}${search}`);
-    await body(page, context);
+    const result = await body(page, context);
     assert.deepEqual(page.errors, []);
+    return result;
   } finally {
     await context.close();
   }
@@ -79,7 +80,33 @@ test('the browser\'s first language or ?lang= chooses the language; numbers keep
   }
   const manifest = JSON.parse(readFileSync(join(siteFolder(), 'manifest.en.webmanifest'), 'utf-8'));
   assert.equal(manifest.lang, 'en');
-  assert.equal(manifest.description, 'Toroid and air coil calculator for radio amateurs');
+  assert.equal(manifest.description, 'Toroid and air coil calculator for radio amateurs: turns, wire diameter, ' +
+    'wire length and reactance on iron-powder, ferrite and SIFERRIT toroids, AL value of unknown cores and ' +
+    'single-layer air coils');
+  assert.deepEqual(manifest.screenshots.map((shot) => shot.label),
+    ['Iron powder page with an example', 'Iron powder page on a phone']);
+});
+
+// The window is in index.html in German (prerendered): an English page never shows it. What the
+// first frame draws is read in it (the page's scripts run before it, index.html's blocking="render").
+test('the first frame shows the window in the page\'s language only', async () => {
+  for (const [locale, tab] of [['de-DE', 'Eisenpulver T..-..'], ['en-US', 'Iron powder T..-..']]) {
+    const context = await browser.newContext({locale, viewport: {width: 800, height: 600}});
+    try {
+      await context.addInitScript(() => requestAnimationFrame(() => {
+        window.firstFrame = [...document.querySelectorAll('.tab')].filter((shown) => shown.checkVisibility())
+          .map((shown) => shown.textContent);
+      }));
+      const page = await openPage(context, server.url);
+      const firstFrame = await page.evaluate(() => window.firstFrame);
+      if (locale === 'de-DE') assert.equal(firstFrame[0], tab, 'German paints the prerendered window at once');
+      else assert.ok(!firstFrame.includes('Eisenpulver T..-..'), `${locale}: ${firstFrame}`);
+      assert.equal(await page.locator('.tab').first().textContent(), tab, locale);
+      assert.equal(await page.locator('main.window').count(), 1, locale);
+    } finally {
+      await context.close();
+    }
+  }
 });
 
 // Every text that does not fit its box or runs into a neighbour on the page shown.
@@ -217,11 +244,14 @@ test('a screen reader reads English names and hints; the about box and the help 
   await withPage({locale: 'en-GB'}, async (page, context) => {
     const attribute = (name, key) => page.locator(`#${name}`).getAttribute(key);
     assert.equal(await attribute('Edit1', 'aria-label'), 'Inductance in µH');
-    assert.equal(await attribute('ComboBox2', 'aria-description'), 'Core size');
+    assert.equal(await attribute('ComboBox2', 'aria-label'), 'Core size');
+    assert.equal(await attribute('ComboBox2', 'aria-description'), null, 'the hint only repeats the name');
     assert.equal(await attribute('Label20', 'aria-description'), 'add the length of the leads');
     assert.equal(await page.textContent('#Label75'), 'Maker: AMIDON Associates Inc.');
     for (const input of [['ComboBox2', 'T12'], ['ComboBox1', '26']]) await enter(page, input);
     assert.equal(await page.textContent('#Label33'), 'This type is not made!');
+    assert.deepEqual([await page.textContent('#Label27 .word'), await page.textContent('#Label32 .word')],
+      ['yellow', 'white']);
     assert.equal(await attribute('Label33', 'aria-description'), '...or the selection is incomplete (yellow fields)');
     await showPage(page, 3);
     assert.equal(await page.locator('#GroupBox2 .caption').textContent(), 'Calculations with the AL value');
@@ -255,5 +285,23 @@ test('a screen reader reads English names and hints; the about box and the help 
     assert.match(help.url(), /help\/spulino\.en\.html$/);
     assert.equal(await help.title(), 'Spulino – Help');
     assert.equal(await help.locator('h2').nth(1).textContent(), 'What is Spulino?');
+  });
+});
+
+// The column of a phone in English: nothing cut, nothing scrolling sideways, the lists' names written
+// out in English, and the worked examples' digits.
+test('on a 360 px phone the English column fits as the German one', async () => {
+  await withPage({locale: 'en-US', ...PHONE}, async (page) => {
+    assert.deepEqual(await page.locator('#IronPowderPage .field-caption.spoken').allTextContents(),
+      ['Material', 'Core size', 'Turns']);
+    for (const example of EXAMPLES) {
+      await showPage(page, example.page);
+      for (const input of example.inputs) await enter(page, input);
+      assert.deepEqual(await page.evaluate(phoneFaults), [], example.name);
+    }
+    assert.deepEqual(await outputs(page), await withPage({locale: 'en-US'}, async (wide) => {
+      await typeExamples(wide);
+      return outputs(wide);
+    }));
   });
 });

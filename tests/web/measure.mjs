@@ -1,15 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Speed and size of the web page in headless Chromium, from loopback, each load with a cold cache (a new
 // browser context, nothing stored, no service worker yet):
-//   - first contentful paint of the page against a page of one line of text, median of RUNS loads each,
-//     taken in turns; the page's text waits for its fonts, so its first paint is the full window;
+//   - first contentful paint of the page against a page of one line of text and against a static copy
+//     of the page (its index.html without any script: the floor for this content), median of RUNS
+//     loads each, taken in turns; the page's text waits for its fonts, so its first paint is the full
+//     window; and the English page's, whose window the script builds before its first paint (the
+//     markup is German);
 //   - every byte the page loads until it answers, raw and as gzip -9 and brotli would send it;
 //   - one recalculation and its update: each handler's input changed and its assignments applied,
 //     averaged over a batch (the browser's clock is too coarse for one), with and without the layout
 //     that the next frame does.
 // usage: SPULINO_SITE=build/wasm/site node measure.mjs [RUNS]   (scripts/web-measure.sh)
 
-import {mkdtempSync, rmSync, writeFileSync} from 'node:fs';
+import {cpSync, mkdtempSync, readFileSync, rmSync, writeFileSync} from 'node:fs';
 import {tmpdir} from 'node:os';
 import {join} from 'node:path';
 import {brotliCompressSync, constants, gzipSync} from 'node:zlib';
@@ -22,8 +25,15 @@ const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.l
 const lineFolder = mkdtempSync(join(tmpdir(), 'spulino-line-'));
 writeFileSync(join(lineFolder, 'index.html'),
   '<!doctype html><html lang="de"><meta charset="utf-8"><title>Spulino</title><p>Spulino Version 1.0a</p></html>');
+// The same window, painted from the markup alone: every script and module preload taken out.
+const staticFolder = mkdtempSync(join(tmpdir(), 'spulino-static-'));
+cpSync(siteFolder(), staticFolder, {recursive: true});
+const staticPage = readFileSync(join(staticFolder, 'index.html'), 'utf-8')
+  .replace(/<script type="module"[^>]*><\/script>\n?/g, '').replace(/<link rel="modulepreload"[^>]*>\n?/g, '');
+writeFileSync(join(staticFolder, 'index.html'), staticPage);
 const site = await serve(siteFolder());
 const line = await serve(lineFolder);
+const copy = await serve(staticFolder);
 const browser = await launch();
 
 async function firstPaint(url, ready) {
@@ -103,15 +113,22 @@ async function keystrokes() {
 }
 
 try {
-  const paints = {page: [], line: []};
+  const paints = {page: [], line: [], copy: [], english: []};
   for (let run = 0; run < RUNS; ++run) {
     paints.line.push(await firstPaint(line.url));
-    paints.page.push(await firstPaint(site.url, "#Form1"));
+    paints.copy.push(await firstPaint(copy.url, '#Form1'));
+    paints.page.push(await firstPaint(site.url, '#Form1'));
+    paints.english.push(await firstPaint(`${site.url}?lang=en`, '#Form1'));
   }
   const pagePaint = median(paints.page);
   const linePaint = median(paints.line);
+  const copyPaint = median(paints.copy);
   console.log(`First paint, median of ${RUNS} cold loads: one line of text ${linePaint.toFixed(1)} ms, ` +
-    `Spulino ${pagePaint.toFixed(1)} ms (${(pagePaint / linePaint).toFixed(2)}×; target ≤ 1.5×)`);
+    `the static copy ${copyPaint.toFixed(1)} ms, Spulino ${pagePaint.toFixed(1)} ms ` +
+    `(${(pagePaint / copyPaint).toFixed(2)}× the copy, target ≤ 1.1×; ${(pagePaint / linePaint).toFixed(2)}× the line)`);
+  const englishPaint = median(paints.english);
+  console.log(`First paint in English (?lang=en): ${englishPaint.toFixed(1)} ms (${(englishPaint / copyPaint).toFixed(2)}× ` +
+    'the German copy)');
   const bytes = await bytesLoaded();
   for (const file of bytes.files) console.log(`  ${file.file}: ${file.raw} B, gzip ${file.gzip} B`);
   console.log(`Everything the page loads: ${bytes.files.length} files, ${(bytes.raw / 1000).toFixed(1)} kB, ` +
@@ -124,5 +141,7 @@ try {
   await browser.close();
   await site.close();
   await line.close();
+  await copy.close();
   rmSync(lineFolder, {recursive: true, force: true});
+  rmSync(staticFolder, {recursive: true, force: true});
 }

@@ -4,103 +4,29 @@
 
 import assert from 'node:assert/strict';
 import {after, before, test} from 'node:test';
-import {enter, launch, openPage, serve, siteFolder} from './browser.mjs';
+import {enter, startSite} from './browser.mjs';
+import {FLOWS, check, enabled, hinted, painted, shows} from './expected.mjs';
 
 const NOT_MADE = 'Dieser Typ wird nicht gefertigt!';
 const IRON_POWDER_HINT = '...oder es fehlt die komplette Auswahl (gelbe Felder)';
 const FERRITE_HINT = '... oder Kern nicht vollständig ausgewählt (gelbe Felder)';
-let server;
-let browser;
-let forms;  // the forms JSON the page carries
+let site;  // the served site, Chromium, and the forms JSON the page carries
+let forms;
 before(async () => {
-  server = await serve(siteFolder());
-  browser = await launch();
-  const context = await browser.newContext();
-  const page = await context.newPage();
-  await page.goto(server.url);
-  forms = JSON.parse(await page.textContent('#forms'));
-  await context.close();
+  site = await startSite();
+  forms = site.forms;
 });
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-async function withPage(options, body) {
-  const context = await browser.newContext({locale: 'de-DE', viewport: {width: 800, height: 600}, ...options});
-  try {
-    const page = await openPage(context, server.url);
-    await body(page, context);
-    assert.deepEqual(page.errors, []);
-  } finally {
-    await context.close();
-  }
-}
+after(() => site?.close());
+const withPage = (options, body) => site.withPage(options, body);
 
 const showPage = (page, index) => page.click(`#${forms.pages[index].name}Tab`);
-
-// What a control shows: a label's text, an edit's text, colours as the forms JSON writes them.
-function state(page, name) {
-  return page.locator(`#${name}`).evaluate((element) => {
-    const hex = (css) => `#${css.match(/\d+/g).slice(0, 3).map((n) => Number(n).toString(16).padStart(2, '0')).join('')}`;
-    return {
-      text: element.tagName === 'INPUT' ? element.value : element.textContent,
-      background: hex(getComputedStyle(element).backgroundColor),
-      enabled: !element.disabled,
-      hint: element.getAttribute('aria-description') ?? '',
-    };
-  });
-}
-
-async function check(page, expected) {
-  for (const [name, aspect, value] of expected) {
-    const shown = await state(page, name);
-    const want = aspect === 'background' ? forms.colors[value] : value;
-    assert.equal(shown[aspect], want, `${name} ${aspect}`);
-  }
-}
-
-const shows = (name, text) => [name, 'text', text];
-const painted = (name, color) => [name, 'background', color];
-const enabled = (name, on) => [name, 'enabled', on];
-const hinted = (name, hint) => [name, 'hint', hint];
-
-// Each page's worked example, typed with "." for the decimal key: the page takes it as ",".
-const FLOWS = [
-  {page: 0, inputs: [['ComboBox2', 'T50'], ['ComboBox1', '2'], ['Edit1', '10.0'], ['Edit3', '7000'], ['Edit2', '20']],
-    checks: [shows('Edit1', '10,0'), shows('Label9', '12.70'), shows('Label12', '7.70'), shows('Label15', '4.83'),
-      shows('Label2', ' 4.90'), shows('Label33', ''), painted('Label33', 'clSilver'), hinted('Label33', ''),
-      enabled('Edit1', true), shows('Label36', '45.2'), shows('Label29', '0.54'), shows('Label21', ' 66'),
-      shows('Label24', ' 440'), shows('Label38', '  2.0'), shows('Label40', '  86'), painted('Label27', 'clRed'),
-      painted('Label32', 'clRed'), shows('Label6', '1...30')]},
-  {page: 1, inputs: [['ComboBox5', 'FT37'], ['ComboBox6', '43'], ['Edit17', '100.0'], ['Edit18', '1000'], ['Edit19', '10']],
-    checks: [shows('Edit17', '100,0'), shows('Label111', '0,01...1'), shows('Label112', '1...50'),
-      shows('Label113', '30...600'), shows('Label118', '9.50'), shows('Label119', '4.75'), shows('Label120', '3.18'),
-      shows('Label121', '420.00'), shows('Label122', ''), painted('Label122', 'clSilver'), enabled('Edit17', true),
-      shows('Label123', '15.4'), shows('Label136', '0.97'), shows('Label135', ' 17'), shows('Label141', ' 628'),
-      shows('Label147', ' 42.0'), shows('Label148', ' 264')]},
-  {page: 2, inputs: [['ComboBox3', 'R10'], ['ComboBox4', 'N30'], ['Edit11', '100'], ['Edit12', '1000'], ['Edit13', '10.0']],
-    checks: [shows('Edit13', '10,0'), shows('Label77', '11.00'), shows('Label78', '5.05'), shows('Label79', '4.95'),
-      shows('Label65', '1760'), shows('Label67', 'B64290-K38-X830'), painted('Label67', 'clBlue'),
-      shows('Label154', 'Breitbandübertrager'), shows('Label155', 'keine f-Angabe'), shows('Label66', '7.5'),
-      shows('Label80', '2.10'), shows('Label81', ' 12'), shows('Label92', ' 628'), shows('Label98', '176.0'),
-      shows('Label100', '1106'), enabled('Edit11', true)]},
-  {page: 3, inputs: [['Edit4', '10'], ['Edit5', '4.0'], ['Edit6', '10'], ['Edit7', '20']],
-    checks: [shows('Edit5', '4,0'), shows('Label43', '40.00'), shows('Label49', ' 16'), shows('Label50', '16.00')]},
-  {page: 4, inputs: [['Edit8', '10'], ['Edit9', '10'], ['Edit10', '20'], ['Edit14', '0.4'], ['Edit15', '10'], ['Edit16', '20']],
-    checks: [shows('Label57', '  0.4'), shows('Edit14', '0,4'), shows('Label104', ' 10.0')]},
-  {page: 5, inputs: [['ComboBox7', 'FT240'], ['ComboBox8', '43'], ['Edit20', '11'], ['Edit21', '7.1']],
-    checks: [shows('Edit21', '7,1'), shows('Edit23', '1000'), shows('Label165', ' 324.7'), shows('Label166', ' 228.0'),
-      shows('Label167', ' 1683.1'), shows('Label168', ' 2397.1'), shows('Label169', ' 2929.0'),
-      shows('Label170', '  53.73'), shows('Label171', 'wirksam von 1.43 bis 1800.00 MHz')]},
-];
 
 test('every page shows the desktop digits for its worked example, typed and picked', async () => {
   await withPage({}, async (page) => {
     for (const flow of FLOWS) {
       await showPage(page, flow.page);
       for (const input of flow.inputs) await enter(page, input);
-      await check(page, flow.checks);
+      await check(page, forms, flow.checks);
     }
   });
 });
@@ -183,6 +109,39 @@ test('the window as the tables lay it out: title, menu, tabs, every control at i
   });
 });
 
+test('before any script runs, page 1 stands in the markup as the tables lay it out, nothing picked', async () => {
+  const context = await site.browser.newContext({locale: 'de-DE', javaScriptEnabled: false});
+  try {
+    const page = await context.newPage();
+    await page.goto(site.url);
+    const markup = await page.evaluate((forms) => {
+      const pages = forms.pages.map((form) => document.getElementById(form.name));
+      const first = forms.pages[0].controls;
+      return {
+        inert: document.getElementById(forms.mainWindow.name).inert,
+        shown: pages.map((face) => !face.hidden),
+        built: pages.map((face) => face.querySelectorAll('[id]').length),
+        missing: first.filter((row) => !document.getElementById(row.name)).map((row) => row.name),
+        picked: first.filter((row) => row.kind === 'List')
+          .map((row) => document.getElementById(row.name).selectedOptions[0].textContent),
+        widths: first.filter((row) => row.kind === 'Edit')
+          .map((row) => document.getElementById(row.name).getBoundingClientRect().width),
+      };
+    }, forms);
+    const first = forms.pages[0].controls;
+    assert.deepEqual(markup, {
+      inert: true,
+      shown: forms.pages.map((form, index) => index === 0),
+      built: forms.pages.map((form, index) => (index === 0 ? first.length : 0)),
+      missing: [],
+      picked: first.filter((row) => row.kind === 'List').map(() => ''),
+      widths: first.filter((row) => row.kind === 'Edit').map((row) => row.width),
+    });
+  } finally {
+    await context.close();
+  }
+});
+
 test('a failure opens the stop box; the labels after the failing step keep what they showed', async () => {
   await withPage({}, async (page) => {
     for (const input of FLOWS[0].inputs) await enter(page, input);
@@ -201,7 +160,7 @@ test('a failure opens the stop box; the labels after the failing step keep what 
     assert.equal(await box.isVisible(), true);
     await page.keyboard.press('Enter');
     assert.equal(await box.isVisible(), false);
-    await check(page, [shows('Label2', '10.00'), shows('Label36', '31.6'), shows('Label24', ' 440'),
+    await check(page, forms, [shows('Label2', '10.00'), shows('Label36', '31.6'), shows('Label24', ' 440'),
       shows('Label38', '  2.0'), shows('Label40', '  86'), painted('Label27', 'clRed'), shows('Label6', '1...30')]);
   });
 });
@@ -209,21 +168,21 @@ test('a failure opens the stop box; the labels after the failing step keep what 
 test('a pair that is not made disables the inductance edit, a made pair brings it back', async () => {
   await withPage({}, async (page) => {
     await enter(page, ['Edit1', '10']);
-    await check(page, [shows('Edit1', '1'), enabled('Edit1', false), shows('Label9', '0.00'), shows('Label33', NOT_MADE)]);
+    await check(page, forms, [shows('Edit1', '1'), enabled('Edit1', false), shows('Label9', '0.00'), shows('Label33', NOT_MADE)]);
     for (const input of [['ComboBox2', 'T12'], ['ComboBox1', '26'], ['Edit3', '7000']]) await enter(page, input);
-    await check(page, [painted('Label33', 'clFuchsia'), hinted('Label33', IRON_POWDER_HINT), shows('Label24', '   0'),
+    await check(page, forms, [painted('Label33', 'clFuchsia'), hinted('Label33', IRON_POWDER_HINT), shows('Label24', '   0'),
       painted('Label27', 'clYellow'), painted('Label32', 'clWhite'), shows('Label6', '0...1')]);
     await enter(page, ['ComboBox1', '2']);
-    await check(page, [shows('Label2', ' 2.00'), shows('Label33', ''), painted('Label33', 'clSilver'),
+    await check(page, forms, [shows('Label2', ' 2.00'), shows('Label33', ''), painted('Label33', 'clSilver'),
       hinted('Label33', ''), enabled('Edit1', true), shows('Edit1', '1'), shows('Label36', '22.4')]);
 
     await showPage(page, 1);
     await enter(page, ['ComboBox5', 'FT114-A']);
     await enter(page, ['ComboBox6', '43']);
-    await check(page, [shows('Label121', ' 0.00'), shows('Label122', NOT_MADE), hinted('Label122', FERRITE_HINT),
+    await check(page, forms, [shows('Label121', ' 0.00'), shows('Label122', NOT_MADE), hinted('Label122', FERRITE_HINT),
       enabled('Edit17', false)]);
     await enter(page, ['ComboBox6', '61']);
-    await check(page, [shows('Label121', '146.00'), shows('Label122', ''), enabled('Edit17', true)]);
+    await check(page, forms, [shows('Label121', '146.00'), shows('Label122', ''), enabled('Edit17', true)]);
   });
 });
 
@@ -251,7 +210,7 @@ test('under an English browser the point stays a point', async () => {
   await withPage({locale: 'en-US'}, async (page) => {
     await showPage(page, 4);
     for (const input of FLOWS[4].inputs) await enter(page, input);
-    await check(page, [shows('Edit14', '0.4'), shows('Label104', ' 10.0'), shows('Label57', '  0.4')]);
+    await check(page, forms, [shows('Edit14', '0.4'), shows('Label104', ' 10.0'), shows('Label57', '  0.4')]);
   });
 });
 
@@ -267,11 +226,13 @@ test('Info shows one modeless about box; OK hides it; Help opens the help', asyn
     assert.equal(await page.textContent('#Produktname'), 'Spulino');
     assert.equal(await page.textContent('#Version'), 'Version 1.0a');
     assert.equal(await page.locator('#ProgramIcon').evaluate((picture) => picture.complete && picture.naturalWidth > 0), true);
-    // The main window stays usable.
+    // The main window stays usable; the box lies over it, as on the desktop.
     await showPage(page, 3);
-    await enter(page, ['Edit4', '10']);
-    await enter(page, ['Edit5', '4']);
-    await check(page, [shows('Label43', '40.00')]);
+    for (const [edit, text] of [['Edit4', '10'], ['Edit5', '4']]) {
+      await page.focus(`#${edit}`);
+      await page.keyboard.type(text);
+    }
+    await check(page, forms, [shows('Label43', '40.00')]);
     await page.click('#OKButton');
     assert.equal(await about.isVisible(), false);
     await page.keyboard.press('Alt+i');
@@ -289,26 +250,6 @@ test('Info shows one modeless about box; OK hides it; Help opens the help', asyn
   });
 });
 
-test('a phone of 360 px shows the whole window without sideways scrolling; a desktop 1:1', async () => {
-  await withPage({viewport: {width: 360, height: 740}, isMobile: true, hasTouch: true, deviceScaleFactor: 3}, async (page) => {
-    const fit = await page.evaluate(() => ({
-      scrollWidth: document.documentElement.scrollWidth,
-      right: document.getElementById('Form1').getBoundingClientRect().right,
-      label: document.getElementById('Label75').getBoundingClientRect().right,
-    }));
-    assert.ok(fit.scrollWidth <= 360, `scrolls to ${fit.scrollWidth}`);
-    assert.ok(fit.right <= 360 && fit.right > 340, `window ends at ${fit.right}`);
-    assert.ok(fit.label <= 360, `Label75 ends at ${fit.label}`);
-    await page.tap('#Edit1');
-    await page.keyboard.type('10');
-    assert.equal(await page.locator('#Edit1').inputValue(), '1');  // no core picked: the edit is disabled after "1"
-  });
-  await withPage({viewport: {width: 1280, height: 800}}, async (page) => {
-    const box = await page.locator('#Form1').boundingBox();
-    assert.equal(box.width, forms.mainWindow.width);
-  });
-});
-
 test('once visited, the page opens and computes offline', async () => {
   await withPage({}, async (page, context) => {
     await page.evaluate(() => navigator.serviceWorker.ready);
@@ -317,6 +258,6 @@ test('once visited, the page opens and computes offline', async () => {
     await page.waitForSelector('html[data-ready]');
     await showPage(page, 4);
     for (const input of FLOWS[4].inputs.slice(0, 3)) await enter(page, input);
-    await check(page, [shows('Label57', '  0.4')]);
+    await check(page, forms, [shows('Label57', '  0.4')]);
   });
 });

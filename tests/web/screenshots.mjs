@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The README's pictures of the web page, taken in headless Chromium: each page with its worked example
-// (docs/screenshots/web-page1.png ... web-page6.png), the about box and the window on a phone's width, and
-// the English page under an English browser (web-en-page1.png ... web-en-page6.png, web-en-about.png).
+// (docs/screenshots/web-page1.png ... web-page6.png), the about box, page 1 as one column on a phone
+// (web-phone.png) and the choke page's plot there (web-phone-plot.png), and the English page under an
+// English browser (web-en-page1.png ... web-en-page6.png, web-en-about.png). web-page1.png and
+// web-phone.png are the web app manifest's screenshots as well.
 // usage: SPULINO_SITE=build/wasm/site node screenshots.mjs OUT_FOLDER   (scripts/web-screenshots.sh)
 
 import {join} from 'node:path';
@@ -33,11 +35,23 @@ try {
     hasTouch: true, deviceScaleFactor: 2});
   const small = await openPage(phone, server.url);
   for (const input of EXAMPLES[0].inputs) await enter(small, input);
-  await small.evaluate(() => document.activeElement?.blur());
+  await small.evaluate(() => {
+    document.activeElement?.blur();
+    scrollTo(0, 0);
+  });
   await small.screenshot({path: join(out, 'web-phone.png')});
+  // The choke page's column from its plot down: the curve at the phone's width.
+  const choke = EXAMPLES.at(-1);
+  await small.locator('[role=tab]').nth(choke.page).click();
+  for (const input of choke.inputs) await enter(small, input);
+  await small.evaluate(() => {
+    document.activeElement?.blur();
+    document.getElementById('Label171').scrollIntoView();
+  });
+  await small.screenshot({path: join(out, 'web-phone-plot.png')});
   await phone.close();
 } finally {
   await browser.close();
   await server.close();
 }
-console.log(`screenshots.mjs: wrote web-page1.png ... web-page6.png, web-about.png, web-phone.png and the English web-en-*.png to ${out}`);
+console.log(`screenshots.mjs: wrote web-page1.png ... web-page6.png, web-about.png, web-phone.png, web-phone-plot.png and the English web-en-*.png to ${out}`);

@@ -113,13 +113,21 @@ Json Names(std::span<const std::string_view> names) {
   return Json(std::vector<std::string_view>(names.begin(), names.end()));
 }
 
+Json NameOrNull(std::string_view name) { return name.empty() ? Json(nullptr) : Json(name); }
+
 Json Form(const forms::Form& form) {
   Json controls = Json::array();
   for (const forms::ControlRow& row : form.controls) controls.push_back(Control(row));
+  Json fields = Json::array();
+  for (const forms::Field& field : form.fields) {
+    fields.push_back(
+        {{"control", field.control}, {"caption", NameOrNull(field.caption)}, {"unit", NameOrNull(field.unit)}});
+  }
   return {
       {"name", form.name},          {"caption", form.caption},          {"width", form.area.width},
       {"height", form.area.height}, {"font", Font(form.font)},          {"background", Hex(forms::kButtonFaceColor)},
       {"controls", controls},       {"tabOrder", Names(form.tabOrder)}, {"handlers", Names(form.handlers)},
+      {"fields", fields},
   };
 }
 
@@ -183,13 +191,21 @@ Json FailureMessages() {
 
 Json FormsJson() {
   Json colors = Json::object();
-  for (const catalogs::Color color : kColors) colors[std::string(catalogs::ColorName(color))] = Hex(color);
+  Json colorWords = Json::object();
+  for (const catalogs::Color color : kColors) {
+    colors[std::string(catalogs::ColorName(color))] = Hex(color);
+    colorWords[std::string(catalogs::ColorName(color))] = catalogs::GermanColorName(color);
+  }
   Json pageForms = Json::array();
   for (const forms::Form* form : forms::PageForms()) pageForms.push_back(Form(*form));
   return {
-      {"colors", colors},       {"mainWindow", MainWindow(forms::MainWindowForm())},
-      {"pages", pageForms},     {"about", Form(forms::AboutForm())},
-      {"handlers", Handlers()}, {"failures", FailureMessages()},
+      {"colors", colors},
+      {"colorWords", colorWords},
+      {"mainWindow", MainWindow(forms::MainWindowForm())},
+      {"pages", pageForms},
+      {"about", Form(forms::AboutForm())},
+      {"handlers", Handlers()},
+      {"failures", FailureMessages()},
   };
 }
 

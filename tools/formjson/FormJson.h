@@ -9,18 +9,20 @@
 
 namespace spulino::formjson {
 
-// FormsJson() → {"colors": {"clYellow": "#ffff00", ...},
+// FormsJson() → {"colors": {"clYellow": "#ffff00", ...}, "colorWords": {"clYellow": "gelb", ...},
 //                "mainWindow": {"name": "Form1", "title": "Spulino Version 1.0a", ...},
 //                "pages": [{"name": "IronPowderPage", "caption": "Eisenpulver T..-..",
 //                           "controls": [{"name": "ComboBox2", "kind": "List", "x": 40, ...}, ...],
-//                           "tabOrder": [...], "handlers": ["ComboBox1Change"]}, ...],
+//                           "tabOrder": [...], "handlers": ["ComboBox1Change"],
+//                           "fields": [{"control": "Edit1", "caption": "Label17", "unit": "Label18"}, ...]}, ...],
 //                "about": {...},
 //                "handlers": {"ComboBox1Change": {"lists": [...], "listSizes": [...], "edits": [...]}, ...},
 //                "failures": {"conversion": "'%1' ist kein gültiger Gleitkommawert", ...}}
 // A control's background and text colour are "#rrggbb" or null (the
 // parent's), its font {"face", "size", "bold"} or null, its parent a
-// control name or null (the form). The texts are German; "failures" holds
-// the key each failure's message is translated by.
+// control name or null (the form); a field's caption and unit are control
+// names or null. The texts are German; "failures" holds the key each
+// failure's message is translated by, "colorWords" the key of each colour's.
 nlohmann::ordered_json FormsJson();
 
 }  // namespace spulino::formjson

@@ -4,8 +4,9 @@
 
 The texts come from three places, all read here: the tables (the textlist tool lists them), the
 window's own (QCoreApplication::translate calls in app/) and the web page's own (translate('Context',
-'text') calls with literal texts in web/*.mjs). lupdate merges them into the files, as Qt Linguist
-and translation platforms expect.
+'text') calls with literal texts in web/*.mjs, and web/manifest.webmanifest's description and
+screenshot labels). lupdate merges them into the files, as Qt Linguist and translation platforms
+expect.
 
 usage: translations.py update TEXTLIST LUPDATE TS...   merge new texts into the files (unfinished, for
                                                       the translator; a missing file is made) and mark
@@ -27,6 +28,8 @@ import xml.etree.ElementTree as ElementTree
 
 HERE = pathlib.Path(__file__).resolve().parent
 ROOT = HERE.parent.parent
+# The context of the page's own texts, the web app manifest's among them.
+MANIFEST_CONTEXT = "WebPage"
 WEB_TEXT = re.compile(r"""\btranslate\(\s*'([^'\\]+)'\s*,\s*'([^'\\]+)'\s*\)""")
 
 
@@ -47,6 +50,9 @@ def write_sources(textlist, folder):
     for module in sorted((ROOT / "web").glob("*.mjs")):
         for context, text in WEB_TEXT.findall(module.read_text(encoding="utf-8")):
             lines.append(f"QT_TRANSLATE_NOOP({c_string(context)}, {c_string(text)});")
+    manifest = json.loads((ROOT / "web/manifest.webmanifest").read_text(encoding="utf-8"))
+    for text in [manifest["description"], *(shot["label"] for shot in manifest.get("screenshots", []))]:
+        lines.append(f"QT_TRANSLATE_NOOP({c_string(MANIFEST_CONTEXT)}, {c_string(text)});")
     web.write_text("\n".join(lines) + "\n", encoding="utf-8")
     return [str(tables), str(web), str(ROOT / "app")]
 
