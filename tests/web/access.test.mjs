@@ -203,7 +203,8 @@ test('the tab strip takes arrows, Home and End; Alt+Page Down and Up change the 
     const last = forms.pages.length - 1;
     assert.equal(last, 5);
     await page.focus(`#${forms.pages[0].name}Tab`);
-    for (const [key, index] of [['ArrowRight', 1], ['End', last], ['ArrowRight', 0], ['ArrowLeft', last], ['Home', 0]]) {
+    const keys = [['ArrowRight', 1], ['End', last], ['ArrowRight', 0], ['ArrowLeft', last], ['Home', 0]];
+    for (const [key, index] of keys) {
       await page.keyboard.press(key);
       assert.deepEqual(await front(), at(index), key);
     }

@@ -8,6 +8,7 @@ import {readFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 import {EXAMPLES, PHONE, enter, launch, openPage, phoneFaults, serve, siteFolder} from './browser.mjs';
+import {fillTemplate, templateParts, translate, useLanguage} from '../../web/i18n.mjs';
 
 let server;
 let browser;
@@ -18,6 +19,41 @@ before(async () => {
 after(async () => {
   await browser?.close();
   await server?.close();
+});
+
+// The same cases as the desktop's (tests/core/ShownTextsTest.cpp): both front ends take a text apart alike.
+test('a text with numbers in it is its template\'s translation with each part translated', () => {
+  const band = 'wirksam von %1 bis %2 MHz';
+  for (const [form, text, parts] of [
+    [band, 'wirksam von 1.43 bis 1800.00 MHz', ['1.43', '1800.00']],
+    ['Bei %1 MHz |Z| = %2 Ω; %3', 'Bei 7.100 MHz |Z| = 4263.9 Ω; wirksam von 1.43 bis 30.00 MHz',
+      ['7.100', '4263.9', 'wirksam von 1.43 bis 30.00 MHz']],
+    ['Frequenz außerhalb der Messdaten; %1', 'Frequenz außerhalb der Messdaten; a; b', ['a; b']],
+    [band, 'wirksam von  bis  MHz', ['', '']],
+    [band, 'xxx', null],
+    [band, 'wirksam von 1.43', null],
+    [band, 'wirksam von 1.43 bis 30.00 kHz', null],
+    ['a%1a', 'a', null],
+    ['%1%2', '12', null],
+    ['xxx', 'xxx', []],
+    ['xxx', 'xxy', null],
+    ['%0 bis %1', '%0 bis 5', ['5']],
+  ]) {
+    assert.deepEqual(templateParts(form, text), parts, `${form} ← ${text}`);
+  }
+  assert.equal(fillTemplate('%2 nach %1', ['a', 'b']), 'b nach a');
+  assert.equal(fillTemplate('%1 und %2', ['$&', 'x']), '$& und x');
+  assert.equal(fillTemplate('%1 und %3', ['a']), 'a und %3');
+  const choke = {[band]: 'effective from %1 to %2 MHz', 'Bei %1 MHz |Z| = %2 Ω; %3': 'At %1 MHz |Z| = %2 Ω; %3'};
+  useLanguage('en', {en: {ChokePage: choke}});
+  try {
+    assert.equal(translate('ChokePage', 'Bei 7.100 MHz |Z| = 4263.9 Ω; wirksam von 1.43 bis 30.00 MHz'),
+      'At 7.100 MHz |Z| = 4263.9 Ω; effective from 1.43 to 30.00 MHz');
+    assert.equal(translate('ChokePage', ' 4263.9'), ' 4263.9');
+    assert.equal(translate('FerritePage', 'wirksam von 1 bis 2 MHz'), 'wirksam von 1 bis 2 MHz');  // another context's
+  } finally {
+    useLanguage('de', {});
+  }
 });
 
 async function withPage({locale = 'de-DE', search = '', ...options}, body) {
