@@ -109,7 +109,7 @@ test('the window as the tables lay it out: title, menu, tabs, every control at i
   });
 });
 
-test('before any script runs, page 1 stands in the markup as the tables lay it out, nothing picked', async () => {
+test('before any script runs, page 1 stands in the markup as the tables lay it out, nothing picked, and a note in both languages says why it does not answer', async () => {
   const context = await site.browser.newContext({locale: 'de-DE', javaScriptEnabled: false});
   try {
     const page = await context.newPage();
@@ -119,6 +119,7 @@ test('before any script runs, page 1 stands in the markup as the tables lay it o
       const first = forms.pages[0].controls;
       return {
         inert: document.getElementById(forms.mainWindow.name).inert,
+        notice: [...document.querySelectorAll('noscript p')].map((note) => [note.lang, note.textContent]),
         shown: pages.map((face) => !face.hidden),
         built: pages.map((face) => face.querySelectorAll('[id]').length),
         missing: first.filter((row) => !document.getElementById(row.name)).map((row) => row.name),
@@ -131,6 +132,7 @@ test('before any script runs, page 1 stands in the markup as the tables lay it o
     const first = forms.pages[0].controls;
     assert.deepEqual(markup, {
       inert: true,
+      notice: [['de', 'Spulino braucht JavaScript.'], ['en', 'Spulino needs JavaScript.']],
       shown: forms.pages.map((form, index) => index === 0),
       built: forms.pages.map((form, index) => (index === 0 ? first.length : 0)),
       missing: [],
