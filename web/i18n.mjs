@@ -5,7 +5,9 @@
 
 const SOURCE_LANGUAGE = 'de';
 const FALLBACK_LANGUAGE = 'en';
+const PLACEHOLDER = /%[1-9]/;
 let catalog = {};  // context → German text → translation, of the language in use
+let templates = {};  // context → [template, translation] of its texts with placeholders, found once
 
 // The language the page speaks: ?lang=de or ?lang=en (any language translated) first; else the
 // browser's first language decides: German → "de", a translated one → it, every other → "en".
@@ -23,6 +25,8 @@ export function chooseLanguage(search, languages, translated) {
 // Makes language's translations the ones translate() gives; "de" needs none.
 export function useLanguage(language, translations) {
   catalog = translations[language] ?? {};
+  templates = Object.fromEntries(Object.entries(catalog).map(([context, texts]) =>
+    [context, Object.entries(texts).filter(([form]) => PLACEHOLDER.test(form))]));
 }
 
 // translate('IronPowderPage', 'Kerngröße') → 'Core size' in English, 'Kerngröße' in German. A text made
@@ -33,15 +37,12 @@ export function translate(context, text) {
   const texts = catalog[context];
   if (texts === undefined) return text;
   if (Object.hasOwn(texts, text)) return texts[text];
-  for (const [form, translated] of Object.entries(texts)) {
-    if (!PLACEHOLDER.test(form)) continue;
+  for (const [form, translated] of templates[context]) {
     const parts = templateParts(form, text);
     if (parts) return fillTemplate(translated, parts.map((part) => translate(context, part)));
   }
   return text;
 }
-
-const PLACEHOLDER = /%[1-9]/;
 
 // fillTemplate('wirksam von %1 bis %2 MHz', ['1.43', '30.00']) → 'wirksam von 1.43 bis 30.00 MHz', in one
 // pass (a "%1" in a part stays); a "%n" without its part stays (pages/ShownTexts.h FillTemplate).
